@@ -144,6 +144,16 @@ template <class V, class Top, class... Rest> V horner(V x, Top top, Rest... rest
     return sum;
 }
 
+template <class V> struct EvenOdd {
+    V even, odd;
+};
+
+// The same polynomial as even + x odd: two Horner chains in x^2, which run side by side.
+template <class V, class C, size_t K> EvenOdd<V> hornerChains(V xSquared, const std::array<C, K>& c) {
+    return {horner(xSquared, tabulate<(K + 1) / 2>([&](size_t k) { return c[2 * k + (K + 1) % 2]; })),
+            horner(xSquared, tabulate<K / 2>([&](size_t k) { return c[2 * k + K % 2]; }))};
+}
+
 // A value as an unevaluated sum.
 template <class V> struct HiLo {
     V hi, lo;

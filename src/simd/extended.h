@@ -39,6 +39,13 @@ inline int biasedExponent(Extended x) { return int(signAndExponentOf(x) & 0x7FFF
 inline bool signBit(Extended x) { return (signAndExponentOf(x) & 0x8000) != 0; }
 inline Extended abs(Extended x) { return __builtin_fabsl(x); }
 
+// The angle of the point (x, y), in [-pi, pi], for every pair of operands. It has 64 bits at any precision setting.
+inline Extended arcTangent(Extended y, Extended x) {
+    Extended angle;
+    asm("fpatan" : "=t"(angle) : "0"(x), "u"(y) : "st(1)");
+    return angle;
+}
+
 inline Extended opaque(Extended x) {
     asm volatile("" : "+t"(x));
     return x;

@@ -193,6 +193,19 @@ template <class V> struct Complex {
     V re, im;
 };
 
+// A vector as shorter ones of whole registers, lowest lanes first, and back.
+template <int Count, class T, int N> std::array<Vec<T, N / Count>, Count> slices(Vec<T, N> x) {
+    using Slice = Vec<T, N / Count>;
+    static_assert(Slice::registers * Count == Vec<T, N>::registers);
+    return tabulate<Count>(
+        [&](int s) { return sse::fromRegisters<Slice>([&](int k) { return x.reg[s * Slice::registers + k]; }); });
+}
+template <class T, int N, size_t Count> Vec<T, N * Count> joined(const std::array<Vec<T, N>, Count>& parts) {
+    constexpr int each = Vec<T, N>::registers;
+    static_assert(each * Count == Vec<T, N * Count>::registers);
+    return sse::fromRegisters<Vec<T, N * Count>>([&](int k) { return parts[k / each].reg[k % each]; });
+}
+
 // Bit k of the result is lane k's truth.
 constexpr unsigned laneBits(bool truth) { return truth ? 1 : 0; }
 template <size_t Size, int N> unsigned laneBits(Mask<Size, N> mask) {
