@@ -12,6 +12,19 @@ uint64_t patternOf(const Member& member, const Part& part) {
     return member.single ? part.floatPattern : part.doublePattern;
 }
 
+// Of two NaNs a processor returns the first. QEMU returns the greater, so under it only a NaN's quiet bit can be
+// checked.
+bool nansPropagateFaithfully() {
+    double sum = std::bit_cast<double>(quietNan.doublePattern);
+    asm("addsd %1, %0" : "+x"(sum) : "x"(std::bit_cast<double>(negativeNan.doublePattern)));
+    return std::bit_cast<uint64_t>(sum) == quietNan.doublePattern;
+}
+
+bool sameBits(const Member& member, uint64_t a, uint64_t b) {
+    if (!std::isnan(valueOf(member, a)) || !std::isnan(valueOf(member, b)) || nansPropagateFaithfully()) return a == b;
+    return ((a ^ b) >> (member.single ? 22 : 51) & 1) == 0;
+}
+
 bool meets(const Member& member, const Part& expected, uint64_t pattern) {
     const double value = valueOf(member, pattern);
     const long double magnitude = std::fabs(expected.value);
@@ -21,7 +34,7 @@ bool meets(const Member& member, const Part& expected, uint64_t pattern) {
     case Part::Kind::about:
         return std::fabs(value - expected.value) <=
                suffixBoundAt(member, magnitude) + subnormalSlackAt(member, magnitude) + ulpAt(member, magnitude) / 2;
-    default: return pattern == patternOf(member, expected);
+    default: return sameBits(member, pattern, patternOf(member, expected));
     }
 }
 
