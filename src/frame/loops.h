@@ -3,6 +3,7 @@
 //   formula(x...)        the fast path, on vectors and on scalars
 //   refused(x...)        the lanes that the formula cannot serve. Where that shows only in the computing, there is no
 //                        such function and the formula returns an Attempt.
+//   block(call, i)       in place of those two, for a method that mixes the lanes: does what tryBlock would
 //   special(x...)        one element the slow way: a value, or an Element if it may carry a warning
 //   lanes                how many elements the formula takes at a time, if not 4. It changes only the speed: more lanes
 //                        hide more latency and need more registers.
@@ -53,6 +54,10 @@ template <int Count, class F> bool anyOf(F truth) {
 } // namespace detail
 
 // Computes and stores the block of Width elements at i, unless it has a refused lane: then nothing is stored.
+template <class M, int Width, class C> bool tryBlock(const C& call, size_t i) requires requires { M::block(call, i); } {
+    return M::block(call, i);
+}
+
 template <class M, int Width, class C> [[gnu::flatten]] bool tryBlock(const C& call, size_t i) {
     constexpr int lanes = detail::lanesFor<M, Width>();
     constexpr int count = Width / lanes;
@@ -141,7 +146,8 @@ private:
 };
 
 // The block is computed by secondFormula(x...), which serves every input. If the member has warning(x...), that names
-// each element's warning, and they are reported in order once the block is stored.
+// each element's warning, and they are reported in order once the block is stored; those equal to the member's
+// reportedLast, if it has one, come after the others.
 struct SecondFormula {
     template <class M, int Width, class C> [[gnu::flatten]] static void redo(const C& call, size_t i, Status& status) {
         constexpr int lanes = detail::lanesFor<M, Width>();
@@ -157,6 +163,9 @@ struct SecondFormula {
                        std::apply([](auto... x) { return M::secondFormula(x...); }, call.template operands<lanes>(k)));
         }
         for (const NuxStatus warning : warnings) status.report(warning);
+        if constexpr (requires { M::reportedLast; }) {
+            for (const NuxStatus warning : warnings) status.report(warning == M::reportedLast ? warning : statusOk);
+        }
     }
 };
 

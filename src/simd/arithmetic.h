@@ -132,6 +132,11 @@ template <Reals V> Like<int32_t, V> truncateToInt(V x) {
     else return sse::narrowed<R>([](auto r) { return _mm_cvttpd_epi32(r); }, x);
 }
 
+// The upper 16 bits of a product, for 32-bit lanes that hold 16-bit values.
+template <Integers U> U mulHigh16(U a, Same<U> b) {
+    return sse::packed([](auto x, auto y) { return _mm_mulhi_epu16((__m128i)x, (__m128i)y); }, a, b);
+}
+
 // ((c[0] x + c[1]) x + ...) x + c[K - 1]: the coefficients stand as they are read, highest degree first.
 template <class V, class C, size_t K> V horner(V x, const std::array<C, K>& c) {
     V sum = c[0];

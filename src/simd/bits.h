@@ -101,6 +101,17 @@ template <Integers U> constexpr auto pow2(U m) {
 template <Reals V> constexpr auto signBit(V x) { return asSigned(highWord(x)) < 0; }
 template <Reals V> constexpr auto isFinite(V x) { return magnitudeWord(x) < magnitudeWord(infinity<Lane<V>>); }
 
+template <Reals V> constexpr auto notPositiveNormal(V x) {
+    return outside(highWord(x), highWord(smallestNormal<Lane<V>>), highWord(infinity<Lane<V>>));
+}
+template <Reals V> constexpr auto notNormal(V x) {
+    return outside(magnitudeWord(x), highWord(smallestNormal<Lane<V>>), highWord(infinity<Lane<V>>));
+}
+
+// For a normal x = +-m 2^e: m, in [1, 2), and 2^e.
+template <Reals V> constexpr V mantissa(V x) { return orBits(andBits(x, Format<V>::fractionMask), Lane<V>(1)); }
+template <Reals V> constexpr V binade(V x) { return andBits(x, Format<V>::exponentMask); }
+
 namespace detail {
 
 // magnitudeWord, with a double's lower word folded into the last bit: exact beside any power of two, 0 or infinity.

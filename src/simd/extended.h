@@ -46,6 +46,11 @@ inline Extended arcTangent(Extended y, Extended x) {
     return angle;
 }
 
+inline Extended sqrt(Extended x) {
+    asm("fsqrt" : "+t"(x));
+    return x;
+}
+
 inline Extended opaque(Extended x) {
     asm volatile("" : "+t"(x));
     return x;
