@@ -2,7 +2,7 @@
 // explicit. Its arithmetic obeys the x87 control word and not the MXCSR, and its flags land in the x87 status word.
 #pragma once
 
-#include "simd/bits.h"
+#include "simd/arithmetic.h"
 
 namespace nux {
 
@@ -38,6 +38,29 @@ inline uint32_t signAndExponentOf(Extended x) {
 inline int biasedExponent(Extended x) { return int(signAndExponentOf(x) & 0x7FFF); }
 inline bool signBit(Extended x) { return (signAndExponentOf(x) & 0x8000) != 0; }
 inline Extended abs(Extended x) { return __builtin_fabsl(x); }
+inline Extended negatedIf(bool negate, Extended x) { return negate ? -x : x; }
+
+// The sign, the exponent and the top 16 bits of the significand: it orders positive values, with negative ones above.
+inline uint32_t extTopWord(Extended x) { return signAndExponentOf(x) << 16 | uint32_t(significandOf(x) >> 48); }
+
+inline bool isFinite(Extended x) { return biasedExponent(x) != 0x7FFF; }
+inline bool isNan(Extended x) { return !isFinite(x) && significandOf(x) << 1 != 0; }
+inline bool isZero(Extended x) { return significandOf(x) == 0; }
+
+// The value with these fields, at run time.
+inline Extended fromFields(uint32_t signAndExponent, uint64_t significand) {
+    const auto word = std::uint16_t(signAndExponent);
+    Extended x;
+    __builtin_memcpy(&x, &significand, sizeof significand);
+    __builtin_memcpy(reinterpret_cast<char*>(&x) + sizeof significand, &word, sizeof word);
+    return x;
+}
+
+// 2^n for n in the normal range.
+inline Extended pow2Ext(int n) { return fromFields(uint32_t(n + extendedBias), uint64_t{1} << 63); }
+
+// |x| scaled into [1, 2), for a normal x.
+inline Extended mantissaOf(Extended x) { return fromFields(extendedBias, significandOf(x)); }
 
 // The angle of the point (x, y), in [-pi, pi], for every pair of operands. It has 64 bits at any precision setting.
 inline Extended arcTangent(Extended y, Extended x) {
@@ -70,5 +93,53 @@ inline Extended toExtended(double x) {
     asm("fldl %1" : "=t"(wide) : "m"(x));
     return wide;
 }
+
+// Narrows by an x87 store, which takes no notice of the MXCSR's rounding direction or of flush-to-zero.
+inline double toDouble(Extended x) { return double(x); }
+
+// ---- Splits: x = hi + lo exactly, with a head so short that products of heads are exact ----
+
+// hi has about 63 - K significant bits: what is left of x in a sum with 1.5 * 2^K x.
+template <int K> HiLo<Extended> splitByScaling(Extended x) {
+    const Extended scaled = x * (1.5L * (uint64_t{1} << K));
+    const Extended hi = (x + scaled) - scaled;
+    return {hi, x - hi};
+}
+
+// hi is x rounded to a multiple of 2^(K - 63): what is left of x in a sum with 1.5 * 2^K.
+template <int K> HiLo<Extended> splitByShifting(Extended x) {
+    constexpr Extended shift = 1.5L * (uint64_t{1} << K);
+    const Extended hi = (x + shift) - shift;
+    return {hi, x - hi};
+}
+
+// hi is x rounded to 64 - K bits, by Veltkamp's multiplier 2^K + 1.
+template <int K> HiLo<Extended> splitByVeltkamp(Extended x) {
+    const Extended scaled = x * ((uint64_t{1} << K) + 1.0L);
+    const Extended hi = scaled - (scaled - x);
+    return {hi, x - hi};
+}
+
+// ---- Results that need no computing, with the flags that computing them would raise ----
+
+// It vanishes in a sum with any ordinary value, and its square underflows.
+constexpr Extended tinyExt = 0x1p-10000L;
+
+// A rounded constant, such as pi: x itself, with inexact raised.
+inline Extended inexactly(Extended x) { return opaque(x) - tinyExt; }
+
+// f(x) for a function that is x to all 64 bits, as below 2^-75: x itself, with inexact raised unless it is zero, and
+// underflow too if it is subnormal.
+inline Extended nearlyItself(Extended x) {
+    if (isZero(x)) return x;
+    discard(biasedExponent(x) == 0 ? opaque(tinyExt) * tinyExt : inexactly(1));
+    return x;
+}
+
+// The default NaN, with invalid raised.
+inline Extended invalidExt() { return opaque(infinity<Extended>) * 0; }
+
+// -infinity, with divide-by-zero raised.
+inline Extended poleExt() { return -1 / opaque(0.0L); }
 
 } // namespace nux

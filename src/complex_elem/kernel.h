@@ -1,0 +1,46 @@
+// What the complex element kernels share, and the member that applies one to every element.
+//
+// A kernel is `Complex<double> cplxFoo_64f(Complex<double> z)`; Pow has two operands. It accepts every operand,
+// computes in the 80-bit format, and rounds each part to double once. It needs the x87Extended mode, and changes no
+// mode itself. Nothing is reported: the exception flags are the only trace of a special element.
+#pragma once
+
+#include "frame/member.h"
+#include "simd/extended.h"
+
+namespace nux {
+
+// Operations done only for their flags, which land in the MXCSR. The first two raise inexact as well.
+template <Reals T = double> void raiseUnderflow() { discard(opaque(smallestNormal<T>) * smallestNormal<T>); }
+inline void raiseOverflow() { discard(opaque(largest<double>) * largest<double>); }
+inline void raiseInexact() { discard(opaque(1.0) - smallestNormal<double>); }
+
+// w itself, with underflow raised if a part is subnormal, as the rounding that made it may have been exact.
+template <Reals T> Complex<T> signallingUnderflow(Complex<T> w) {
+    if (isSubnormal(w.re) || isSubnormal(w.im)) raiseUnderflow<T>();
+    return w;
+}
+
+// How a kernel ends.
+inline Complex<double> roundedResult(Extended re, Extended im) {
+    return signallingUnderflow<double>({toDouble(re), toDouble(im)});
+}
+
+// One element of either precision through a kernel. Floats are widened and narrowed under the MXCSR in force.
+template <auto Kernel> Complex<double> throughKernel(std::same_as<Complex<double>> auto... z) { return Kernel(z...); }
+
+template <auto Kernel> Complex<float> throughKernel(std::same_as<Complex<float>> auto... z) {
+    const Complex<double> w = Kernel(Complex<double>{toDouble(z.re), toDouble(z.im)}...);
+    return signallingUnderflow<float>({toFloat(w.re), toFloat(w.im)});
+}
+
+// A member with no vector path, which serves all three tiers of its type:
+//     struct Log10_32fc : KernelMember<cplxLog10_64f, Unary<Cplx32f>> {};
+template <auto Kernel, class Arguments> struct KernelMember : Arguments {
+    static constexpr Modes modes = x87Extended;
+    using Loop = EveryElement;
+
+    static auto element(auto... z) { return throughKernel<Kernel>(z...); }
+};
+
+} // namespace nux
