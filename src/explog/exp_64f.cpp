@@ -3,6 +3,7 @@
 // e^x = 2^m * 2^(j/N) * e^r, with x = (N m + j) ln2/N + r and |r| <= ln2/2N. N is 128 for A26 and A50, whose table is
 // rounded to double, and 64 for A53, whose table has a second part. The fast range ends at |x| = 708.396, near
 // 1022 ln2, where 2^m stops being normal.
+#include "explog/exp_steps_64f.h"
 #include "frame/member.h"
 #include "tables/exp2.h"
 
@@ -15,22 +16,10 @@ template <class Tier> struct TableExp : Unary<double> {
     using Loop = Blocks<4, RedoBlock>;
     static constexpr int lanes = 8;
 
-    template <class V> struct Reduced {
-        Like<uint64_t, V> m, j; // m in its low 12 bits
-        V r;
-    };
-
-    template <class V> static Reduced<V> reduce(V x) {
-        constexpr uint64_t n = 1U << Tier::log2N;
-        constexpr double invStep = f64(0x3FF71547652B82FE) * n; // N/ln2
-        const V t = x * invStep + shifter<V>;
-        return {bits(t) >> Tier::log2N, bits(t) & (n - 1), Tier::remainder(x, t - shifter<V>)};
-    }
-
     template <class V> static auto refused(V x) { return magnitudeWord(x) >= 0x4086232B; }
 
     template <class V> static V formula(V x) {
-        const auto [m, j, r] = reduce(x);
+        const auto [m, j, r] = inExpSteps<Tier>(x);
         return Tier::rebuild(pow2(m), j, r);
     }
 
@@ -45,7 +34,7 @@ template <class Tier> struct TableExp : Unary<double> {
         if (x <= zeroLimit) return {0.0, statusUnderflow};
         if (x >= overflowLimit) return {infinity<double>, statusOverflow};
 
-        const auto [m, j, r] = reduce(x);
+        const auto [m, j, r] = inExpSteps<Tier>(x);
         const double y = Tier::rebuild(1.0, j, r);
         if (x <= subnormalLimit) return {(y * pow2(m + 1022)) * 0x1p-1022, statusUnderflow};
         if (x < 709.0) return {y * pow2(m)};
@@ -56,8 +45,6 @@ template <class Tier> struct TableExp : Unary<double> {
 
 // A26 and A50: T + T p, with T = scale * 2^(j/128) and p = e^r - 1.
 template <class Tier> struct RoundedTableExp : TableExp<Tier> {
-    static constexpr int log2N = 7;
-
     template <class V, class J> static V rebuild(V scale, J j, V r) {
         const V t = orBits(scale, fromBits(lookup(exp2FracMant128_64f, j)));
         return t * Tier::expm1(r) + t;
@@ -67,37 +54,19 @@ template <class Tier> struct RoundedTableExp : TableExp<Tier> {
 } // namespace
 
 struct Exp_64f_A26 : RoundedTableExp<Exp_64f_A26> {
+    static constexpr int log2N = 7;
+
     template <class V> static V remainder(V x, V k) { return x - k * f64(0x3F762E42FEFA39EF); }
 
     template <class V> static V expm1(V r) { return (0.5 * r) * r + r; }
 };
 
-struct Exp_64f_A50 : RoundedTableExp<Exp_64f_A50> {
-    // ln2/128 in two parts; the first has 32 bits, so its product with k is exact.
-    template <class V> static V remainder(V x, V k) {
-        return (x - k * f64(0x3F762E42FEE00000)) - k * f64(0x3D7A39EF35793C76);
-    }
+struct Exp_64f_A50 : RoundedTableExp<Exp_64f_A50>, ExpSteps128 {};
 
-    template <class V> static V expm1(V r) {
-        constexpr std::array c{f64(0x3FA55555C2A9C0FA), f64(0x3FC55555B7BAE976), f64(0x3FDFFFFFFFFFFEB0)};
-        return (horner(r, c) * r) * r + r;
-    }
-};
-
-struct Exp_64f_A53 : TableExp<Exp_64f_A53> {
-    static constexpr int log2N = 6;
-
-    // ln2/64 in two parts; the first has 33 bits.
-    template <class V> static V remainder(V x, V k) {
-        return (x - k * f64(0x3F862E42FEF00000)) - k * f64(0x3D7473DE6AF278ED);
-    }
-
+struct Exp_64f_A53 : TableExp<Exp_64f_A53>, ExpSteps64 {
     template <class V, class J> static V rebuild(V scale, J j, V r) {
-        constexpr std::array a{f64(0x3F81111276409C2C), f64(0x3FA555574BC3A1BE), f64(0x3FC55555555542A1),
-                               f64(0x3FDFFFFFFFFFD97C)};
         const auto [hi, lo] = lookup(exp2HiLoTable64_64f, j);
-        const V p = r + horner(r, a) * (r * r);
-        return ((p * (hi + lo) + lo) + hi) * scale;
+        return ((expm1(r) * (hi + lo) + lo) + hi) * scale;
     }
 
     static double nanResult(double) { return f64(0xFFFFFFFFFFFFFFFF); }
