@@ -335,7 +335,7 @@ NuxStatus NUX_CALL nuxsCIS_64fc_A26(const double* src, Cplx64f* dst, int32_t len
 NuxStatus NUX_CALL nuxsCIS_64fc_A50(const double* src, Cplx64f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsCIS_64fc_A53(const double* src, Cplx64f* dst, int32_t len);
 
-/* The arc sine, in [-pi/2, pi/2], for |x| <= 1. statusDomain for |x| > 1. */
+/* The arc sine, in [-pi/2, pi/2], for |x| <= 1. A NaN and statusDomain for |x| > 1. */
 NuxStatus NUX_CALL nuxsAsin_32f_A11(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAsin_32f_A21(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAsin_32f_A24(const float* src, float* dst, int32_t len);
@@ -343,7 +343,7 @@ NuxStatus NUX_CALL nuxsAsin_64f_A26(const double* src, double* dst, int32_t len)
 NuxStatus NUX_CALL nuxsAsin_64f_A50(const double* src, double* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAsin_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The arc cosine, in [0, pi], for |x| <= 1. statusDomain for |x| > 1. */
+/* The arc cosine, in [0, pi], for |x| <= 1. A NaN and statusDomain for |x| > 1. */
 NuxStatus NUX_CALL nuxsAcos_32f_A11(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAcos_32f_A21(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAcos_32f_A24(const float* src, float* dst, int32_t len);
@@ -351,7 +351,7 @@ NuxStatus NUX_CALL nuxsAcos_64f_A26(const double* src, double* dst, int32_t len)
 NuxStatus NUX_CALL nuxsAcos_64f_A50(const double* src, double* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAcos_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The arc tangent, in [-pi/2, pi/2]. No warnings. */
+/* The arc tangent, in [-pi/2, pi/2]. No warnings. In A21, an infinity can change the last bits of its neighbours. */
 NuxStatus NUX_CALL nuxsAtan_32f_A11(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAtan_32f_A21(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAtan_32f_A24(const float* src, float* dst, int32_t len);
@@ -359,7 +359,8 @@ NuxStatus NUX_CALL nuxsAtan_64f_A26(const double* src, double* dst, int32_t len)
 NuxStatus NUX_CALL nuxsAtan_64f_A50(const double* src, double* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAtan_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The angle of the point (x, y) = (src2, src1), in [-pi, pi]. No warnings. */
+/* The angle of the point (x, y) = (src2, src1), in [-pi, pi]; the signs of zeros choose the quadrant. No warnings.
+ * The last bits of a result can depend on its neighbours and on its place in the array. */
 NuxStatus NUX_CALL nuxsAtan2_32f_A11(const float* src1, const float* src2, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAtan2_32f_A21(const float* src1, const float* src2, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAtan2_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
@@ -463,7 +464,8 @@ NuxStatus NUX_CALL nuxsAbs_64fc_A26(const Cplx64f* src, double* dst, int32_t len
 NuxStatus NUX_CALL nuxsAbs_64fc_A50(const Cplx64f* src, double* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAbs_64fc_A53(const Cplx64f* src, double* dst, int32_t len);
 
-/* The angle of z, in [-pi, pi]. */
+/* The angle of z, in [-pi, pi], with the special values of Atan2. No warnings. The last bits of a result can depend on
+ * its neighbours and on its place in the array. */
 NuxStatus NUX_CALL nuxsArg_32fc_A11(const Cplx32f* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsArg_32fc_A21(const Cplx32f* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsArg_32fc_A24(const Cplx32f* src, float* dst, int32_t len);
