@@ -13,11 +13,15 @@ void fill(TableFile& file) {
     });
     file.add("logRecipTable", "r, the reciprocal of 1 + (k + 1/2)/256 in 11 bits.", 256,
              [](int k) { return toFloat(shortReciprocal(k)); });
-    file.add("logRecipLnTableB", "{hi, lo} with hi + lo = -ln r, for r from logRecipTable; hi has 21 bits.", 256,
+    file.add("logRecipLnTable", "{hi, lo} with hi + lo = -ln r, for r from logRecipTable; hi has 40 bits.", 256,
              [](int k) {
                  const Real ln = -log(shortReciprocal(k));
-                 return doublePair(ln, truncatedAt(ln, 21));
+                 return doublePair(ln, nearestAt(ln, 40));
              });
+    file.add("logRecipLnTableB", "The same with hi cut to 21 bits.", 256, [](int k) {
+        const Real ln = -log(shortReciprocal(k));
+        return doublePair(ln, truncatedAt(ln, 21));
+    });
 }
 
 const Header header("log_recip", fill);
