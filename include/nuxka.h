@@ -81,7 +81,8 @@ NuxStatus NUX_CALL nuxsMul_64f_A53(const double* src1, const double* src2, doubl
 NuxStatus NUX_CALL nuxsSqr_32f_A24(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsSqr_64f_A53(const double* src, double* dst, int32_t len);
 
-/* src1 / src2. statusSingularity for a zero divisor. */
+/* src1 / src2. statusSingularity for a zero divisor: in 32f unless the dividend is a NaN, in 64f_A53 only if it is
+ * finite, in 64f_A26 and 64f_A50 always. */
 NuxStatus NUX_CALL nuxsDiv_32f_A11(const float* src1, const float* src2, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsDiv_32f_A21(const float* src1, const float* src2, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsDiv_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
@@ -185,7 +186,8 @@ NuxStatus NUX_CALL nuxsPow2o3_64f_A26(const double* src, double* dst, int32_t le
 NuxStatus NUX_CALL nuxsPow2o3_64f_A50(const double* src, double* dst, int32_t len);
 NuxStatus NUX_CALL nuxsPow2o3_64f_A53(const double* src, double* dst, int32_t len);
 
-/* src1^src2. statusDomain for a negative base with a fractional exponent, and for a zero base with a negative one. */
+/* src1^src2. statusDomain for a negative base with a fractional exponent, and for a zero base with a negative one.
+ * Overflow and underflow draw no warning. */
 NuxStatus NUX_CALL nuxsPow_32f_A11(const float* src1, const float* src2, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsPow_32f_A21(const float* src1, const float* src2, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsPow_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
@@ -193,7 +195,7 @@ NuxStatus NUX_CALL nuxsPow_64f_A26(const double* src1, const double* src2, doubl
 NuxStatus NUX_CALL nuxsPow_64f_A50(const double* src1, const double* src2, double* dst, int32_t len);
 NuxStatus NUX_CALL nuxsPow_64f_A53(const double* src1, const double* src2, double* dst, int32_t len);
 
-/* src^value, with the rules of Pow. */
+/* src^value, with the rules of Pow. The exponent 2, and below A24 and A53 also 3 and 4, are plain products. */
 NuxStatus NUX_CALL nuxsPowx_32f_A11(const float* src, float value, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsPowx_32f_A21(const float* src, float value, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsPowx_32f_A24(const float* src, float value, float* dst, int32_t len);
@@ -432,7 +434,10 @@ NuxStatus NUX_CALL nuxsSub_64fc_A53(const Cplx64f* src1, const Cplx64f* src2, Cp
 NuxStatus NUX_CALL nuxsConj_32fc_A24(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsConj_64fc_A53(const Cplx64f* src, Cplx64f* dst, int32_t len);
 
-/* src1 * src2. */
+/* src1 * src2. A11 and A26 are the plain formula: they overflow and underflow where the four products do, and their
+ * error is relative to the larger part of the result. For operands of any size, or a part that cancels, use A21, A24,
+ * A50 or A53; the last two keep a part accurate until it cancels more than 24 bits, and their last bit may depend on
+ * the neighbouring element. No tier recovers an infinity from a NaN. */
 NuxStatus NUX_CALL nuxsMul_32fc_A11(const Cplx32f* src1, const Cplx32f* src2, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsMul_32fc_A21(const Cplx32f* src1, const Cplx32f* src2, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsMul_32fc_A24(const Cplx32f* src1, const Cplx32f* src2, Cplx32f* dst, int32_t len);
@@ -440,7 +445,7 @@ NuxStatus NUX_CALL nuxsMul_64fc_A26(const Cplx64f* src1, const Cplx64f* src2, Cp
 NuxStatus NUX_CALL nuxsMul_64fc_A50(const Cplx64f* src1, const Cplx64f* src2, Cplx64f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsMul_64fc_A53(const Cplx64f* src1, const Cplx64f* src2, Cplx64f* dst, int32_t len);
 
-/* src1 * conj(src2). */
+/* src1 * conj(src2), with the rules of Mul. */
 NuxStatus NUX_CALL nuxsMulByConj_32fc_A11(const Cplx32f* src1, const Cplx32f* src2, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsMulByConj_32fc_A21(const Cplx32f* src1, const Cplx32f* src2, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsMulByConj_32fc_A24(const Cplx32f* src1, const Cplx32f* src2, Cplx32f* dst, int32_t len);
@@ -448,7 +453,8 @@ NuxStatus NUX_CALL nuxsMulByConj_64fc_A26(const Cplx64f* src1, const Cplx64f* sr
 NuxStatus NUX_CALL nuxsMulByConj_64fc_A50(const Cplx64f* src1, const Cplx64f* src2, Cplx64f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsMulByConj_64fc_A53(const Cplx64f* src1, const Cplx64f* src2, Cplx64f* dst, int32_t len);
 
-/* src1 / src2. */
+/* src1 / src2, with the rules of Mul: A11 fails for divisors beyond about 2^+-63, and A26 beyond about 2^+-511.
+ * Division by zero or by an infinity gives (NaN, NaN). */
 NuxStatus NUX_CALL nuxsDiv_32fc_A11(const Cplx32f* src1, const Cplx32f* src2, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsDiv_32fc_A21(const Cplx32f* src1, const Cplx32f* src2, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsDiv_32fc_A24(const Cplx32f* src1, const Cplx32f* src2, Cplx32f* dst, int32_t len);

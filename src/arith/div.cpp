@@ -28,7 +28,11 @@ template <class T, class Form> struct Divided : Form {
         else return isZero(x);
     }
     template <Floats V> static auto refused(V a, V b) { return refused(b) && !isNan(a); }
-    template <Doubles V> static auto refused(V a, V b) { return refused(b) && isFinite(a); }
+    // For doubles it is the other way round.
+    template <Doubles V> static auto refused(V a, V b) {
+        if constexpr (Scalar<V>) return b == 0.0 && isFinite(a);
+        else return isZero(b) && isFinite(a);
+    }
 
     static Element<T> special(auto... operands) { return {formula(operands...), statusSingularity}; }
 };

@@ -80,6 +80,7 @@ template <class T, class Root> struct Sqrt : OnNonNegatives<T, Sqrt<T, Root>> {
 };
 
 template <class T> struct Pow3o2 : OnNonNegatives<T, Pow3o2<T>> {
+    // Without readSubnormals the square of a large x's seed could count as zero, and spoil the overflow.
     static constexpr Modes modes = roundToNearest | readSubnormals;
 
     static T ofSubnormal(T x) { return x * x; } // +0, with underflow raised

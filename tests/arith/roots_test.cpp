@@ -29,6 +29,7 @@ TEST(InvSqrt, OnlyA24ReportsABlocksZerosBeforeItsNegatives) {
 TEST(Roots, SubnormalIntermediatesSurviveDenormalsAreZero) {
     expectCases("Sqrt_32f_", {{{0x1.9p127}, {about(0x1.c48c6001f0acp63)}}}, denormalsAreZero);
     expectCases("Sqrt_64f_", {{{1e308}, {about(1e154)}}}, denormalsAreZero);
+    expectCases("InvSqrt_32f_", {{{0x1.9p127}, {about(1 / 0x1.c48c6001f0acp63)}}}, denormalsAreZero);
     expectCases("InvSqrt_64f_", {{{1e308}, {about(1e-154)}}}, denormalsAreZero);
     expectCases("Hypot_64f_|Abs_64fc_", {{{2e-154, 2e-154}, {about(2.82842712474619e-154)}}}, denormalsAreZero);
     expectCases("Cbrt_64f_", {{{leastSubnormal}, {0x1p-358}}}, denormalsAreZero);
@@ -61,6 +62,12 @@ TEST(CubeRoots, SpecialOperands) {
     expectCases("Pow2o3_(32f|64f_A26)", {{{-0.0}, {0.0}}});
     expectCases("Pow2o3_64f_A5", {{{-0.0}, {-0.0}}});
     expectCases("Cbrt_32f_", {{{leastSubnormal}, {0.0}}}, denormalsAreZero);
+}
+
+TEST(CubeRoots, ARefusedBlockTakesTheAccurateFormula) {
+    Batch batch(memberNamed("Cbrt_32f_A11"), {{8}, {8}, {8}, {8}, {8}, {8}, {8}, {0}});
+    batch.run();
+    EXPECT_EQ(batch.result(0)[0], 2);
 }
 
 TEST(CubeRoots, ResultsThatFixTheOrderOfOperations) {
