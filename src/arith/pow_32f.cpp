@@ -55,7 +55,7 @@ float powElem_32f(float x, float y) {
 struct Method {
     static constexpr Modes modes = roundToNearest | readSubnormals;
     using Loop = Blocks<8, RedoBlock>;
-    static constexpr int lanes = 4;
+    static constexpr int lanes = 8;
 
     template <class V> static auto formula(V x, V y) {
         const auto [series, ofExponent, ofCell] = lnTerms(x);

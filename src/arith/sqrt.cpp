@@ -80,10 +80,12 @@ template <class T, class Root> struct Sqrt : OnNonNegatives<T, Sqrt<T, Root>> {
 };
 
 template <class T> struct Pow3o2 : OnNonNegatives<T, Pow3o2<T>> {
-    // Without readSubnormals the square of a large x's seed could count as zero, and spoil the overflow.
-    static constexpr Modes modes = roundToNearest | readSubnormals;
+    static constexpr Modes modes = roundToNearest;
 
-    static T ofSubnormal(T x) { return x * x; } // +0, with underflow raised
+    // By the bits, since the caller's denormals-are-zero would let a negative subnormal pass for a zero.
+    template <class V> static auto refused(V x) { return notPositiveNormal(x) && !isZero(x); }
+
+    static T ofSubnormal(T x) { return x * x; } // +0
 };
 
 template <class T, class Root> struct RootCubed : Pow3o2<T> {
