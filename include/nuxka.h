@@ -372,7 +372,7 @@ NuxStatus NUX_CALL nuxsAtan2_64f_A53(const double* src1, const double* src2, dou
 
 /* ==== Error functions and the normal distribution ==== */
 
-/* The error function. No warnings. */
+/* The error function. No warnings. Near |x| = 3, A11 may exceed 1 in magnitude within its accuracy. */
 NuxStatus NUX_CALL nuxsErf_32f_A11(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsErf_32f_A21(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsErf_32f_A24(const float* src, float* dst, int32_t len);
@@ -388,7 +388,8 @@ NuxStatus NUX_CALL nuxsErfc_64f_A26(const double* src, double* dst, int32_t len)
 NuxStatus NUX_CALL nuxsErfc_64f_A50(const double* src, double* dst, int32_t len);
 NuxStatus NUX_CALL nuxsErfc_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The standard normal distribution function. statusUnderflow for a subnormal or zero result from a finite x. */
+/* The standard normal distribution function. statusUnderflow for a zero result from a finite x, but not for a
+ * subnormal one. A26 gives +0 in place of a subnormal result, below x = -37.519, and never warns. */
 NuxStatus NUX_CALL nuxsCdfNorm_32f_A11(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsCdfNorm_32f_A21(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsCdfNorm_32f_A24(const float* src, float* dst, int32_t len);
@@ -404,7 +405,7 @@ NuxStatus NUX_CALL nuxsErfInv_64f_A26(const double* src, double* dst, int32_t le
 NuxStatus NUX_CALL nuxsErfInv_64f_A50(const double* src, double* dst, int32_t len);
 NuxStatus NUX_CALL nuxsErfInv_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The inverse of erfc, for 0 < x < 2. statusSingularity at either end, statusDomain beyond. */
+/* The inverse of erfc, for 0 < x < 2; 1 gives -0. statusSingularity at either end, statusDomain beyond. */
 NuxStatus NUX_CALL nuxsErfcInv_32f_A11(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsErfcInv_32f_A21(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsErfcInv_32f_A24(const float* src, float* dst, int32_t len);

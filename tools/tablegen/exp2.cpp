@@ -24,6 +24,8 @@ void fill(TableFile& file) {
         "exp2HiLoTable64_64f",
         "{hi, lo} with hi + lo = 2^(j/64); hi has 45 bits. Entry 64 repeats entry 0, for the mirrored index 64 - j.",
         65, [](int j) { return doublePair(power(j % 64, 64), truncatedAt(power(j % 64, 64), 45)); });
+    file.add("exp2HiLoTable128_64f", "{hi, lo} with hi + lo = 2^(j/128); hi has 26 bits.", 128,
+             [](int j) { return doublePair(power(j, 128), nearestAt(power(j, 128), 26)); });
 }
 
 const Header header("exp2", fill);
