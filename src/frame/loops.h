@@ -151,7 +151,7 @@ private:
 struct SecondFormula {
     template <class M, int Width, class C> [[gnu::flatten]] static void redo(const C& call, size_t i, Status& status) {
         constexpr int lanes = detail::lanesFor<M, Width>();
-        const auto warningOf = [](auto... x) -> NuxStatus {
+        const auto warningOf = []([[maybe_unused]] auto... x) -> NuxStatus {
             if constexpr (requires { M::warning(x...); }) return M::warning(x...);
             else return statusOk;
         };

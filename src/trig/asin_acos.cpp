@@ -4,6 +4,7 @@
 // computes the root, and masks choose. The cheaper tiers round v; A24 and A53 carry it, and pi, in two parts.
 #include "frame/member.h"
 #include "simd/extended.h"
+#include "simd/rsqrt.h"
 #include "trig/inverse.h"
 
 namespace nux {
@@ -111,14 +112,12 @@ struct RoundedAcos : Acos<RoundedAcos, double> {
 
 constexpr double halfPiLo = f64(0x3C91A62633145C07);
 
-// -sqrt(q) in two parts, without a division: a short seed y of 1/sqrt(q), and the series of (1 + e)^(-1/2) for
-// e = q y^2 - 1.
+// -sqrt(q) in two parts, without a division. The first is exact: both its factors have 21 bits.
 template <class V> HiLo<V> negatedRoot(V q) {
-    const V y = head<21>(toDouble(rsqrtEstimate(toFloat(head<24>(q)))));
+    const V y = rsqrtSeed_64f(q);
     const auto [qHi, qLo] = split<21>(q);
     const V e = (qHi * (y * y) - 1.0) + qLo * (y * y);
-    const V correction = horner(e, -63.0 / 256, 35.0 / 128, -5.0 / 16, 3.0 / 8, -0.5) * e;
-    return {qHi * -y, (correction * -y) * q + qLo * -y};
+    return {qHi * -y, (rsqrtSeries<5>(e) * -y) * q + qLo * -y};
 }
 
 // asin a in a small lane and -2 asin v in a large one, in two parts; `addend` joins the lower.

@@ -1,8 +1,8 @@
 // What Atan, Atan2 and Arg share.
 //
 // The angle of a point (ax, ay) in the first quadrant is atan w + atan t, with t = (ay - w ax)/(ax + w ay), for any
-// slope w; from the vertical it is pi/2 + atan(-ax/ay). The slopes are cut into bands, each with a w that keeps t
-// small.
+// slope w; from the vertical it is pi/2 + atan(-ax/ay). The slopes are cut into bands, and each band has a w that
+// keeps t small.
 #pragma once
 
 #include "frame/member.h"
@@ -19,14 +19,14 @@ inline constexpr std::array atanSeries_64f_A26{f64(0xBFADBCA6813CEB52), f64(0x3F
                                                f64(0xBFC23687C538BDA2), f64(0x3FC998D8BCC8FE69),
                                                f64(0xBFD555540DA51CB9)};
 
-// In both: passed[k] holds where the slope lies beyond edge k, and the edges ascend.
+// The band of each lane. passed[k] holds where the slope lies beyond edge k, and the edges ascend.
 template <class U, class Truth, size_t Edges> U bandNumber(const std::array<Truth, Edges>& passed) {
     U band = 0;
     unrolled<Edges>([&](auto k) { band = band - onlyIf(passed[k], U(~0U)); }); // a mask is -1 as it stands
     return band;
 }
 
-// Each lane's own band's value. With four lanes to a register this is quicker than a lookup.
+// values[band] for each lane, from the same masks and without a lookup.
 template <Floats V, class Truth, size_t Edges>
 V ofBand(const std::array<Truth, Edges>& passed, const std::array<float, Edges + 1>& values) {
     V value = values[0];

@@ -61,7 +61,7 @@ struct FullAtan2 : FiveBandAtan2<FullAtan2> {
     // About 1/d, in at most 24 bits. The estimate sees only the significand, since d may lie beyond the floats.
     template <class V> static V reciprocalSeed(V d) {
         const auto significand = fromBits((lowWord(bits(d) >> 29) & Format<float>::fractionMask) | bits(1.0F));
-        const V scale = fromBits(bits(0x1p1023) - (bits(d) & Format<V>::exponentMask));
+        const V scale = fromBits(bits(0x1p1023) - bits(binade(d)));
         return toDouble(rcpEstimate(significand)) * scale;
     }
 
