@@ -37,12 +37,6 @@ template <class T> Element<T> anyPower(T x, T y, T (*magnitude)(T, T)) {
     return {orBits(magnitude(abs(x), y), sign)};
 }
 
-// Of the points 1 + j/2^Bits, the one nearest to the significand of x, a tie going up.
-template <int Bits, class V> auto nearestCell(V x) {
-    constexpr int shift = (Floats<V> ? 23 : 20) - Bits;
-    return ((highWord(x) >> (shift - 1) & ((2U << Bits) - 1)) + 1U) >> 1;
-}
-
 template <int Exponent> struct SmallPower {
     template <class V> static V formula(V x, V) {
         const V square = x * x;

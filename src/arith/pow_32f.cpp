@@ -19,7 +19,7 @@ template <class D> struct LnTerms {
 // For a positive normal x of either precision.
 template <class V> LnTerms<Like<double, V>> lnTerms(V x) {
     constexpr int fractionBits = Floats<V> ? 23 : 20; // in the upper word
-    const auto j = power::nearestCell<8>(x);
+    const auto j = nearestCell<8>(x);
     const auto [lnCell, reciprocal] = lookup(lnRecipTable257, j);
     const auto e = asSigned(highWord(x) >> fractionBits) - Format<V>::bias;
     const auto cell = fromBits((j << 15) + bits(1.0F));

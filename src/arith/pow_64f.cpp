@@ -29,7 +29,7 @@ template <int CellBits, int Degree, class V> Log2Terms<V> log2Terms(V x, int32_t
                            f64(0xBFD62E4346694107), f64(0x3E79C3A6966457EE)};
     constexpr uint32_t foldAt = highWord(0.75) - (0x80000 >> CellBits); // from the cell of 1.5 on, k is one more
 
-    const auto [r, tHi, tLo] = lookup(log2Table<CellBits>(), power::nearestCell<CellBits>(x));
+    const auto [r, tHi, tLo] = lookup(log2Table<CellBits>(), nearestCell<CellBits>(x));
     const V k = toDouble((asSigned(highWord(x) - foldAt) >> 20) - scaledBy);
     const V m = mantissa(x);
     const auto [mHi, mLo] = split<26>(m);

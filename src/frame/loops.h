@@ -83,8 +83,8 @@ template <class M, int Width, class C>
 [[gnu::flatten, gnu::noinline]] size_t acceptedBlocks(const C& shared, size_t i) {
     const C call = shared; // a copy that no store can alias
     const size_t end = call.len - (call.len - i) % Width;
-    if constexpr (constexpr int span = detail::lanesFor<M, INT32_MAX>(); span > Width) {
-        while (end - i >= span && tryBlock<M, span>(call, i)) i += span;
+    if constexpr (requires { requires M::lanes > Width; }) {
+        while (end - i >= M::lanes && tryBlock<M, M::lanes>(call, i)) i += M::lanes;
     }
     while (i != end && tryBlock<M, Width>(call, i)) i += Width;
     return i;
@@ -147,7 +147,7 @@ private:
 
 // The block is computed by secondFormula(x...), which serves every input. If the member has warning(x...), that names
 // each element's warning, and they are reported in order once the block is stored; those equal to the member's
-// reportedLast, if it has one, come after the others.
+// reportedLast, if it has one, come after the others of a whole block.
 struct SecondFormula {
     template <class M, int Width, class C> [[gnu::flatten]] static void redo(const C& call, size_t i, Status& status) {
         constexpr int lanes = detail::lanesFor<M, Width>();
@@ -164,7 +164,9 @@ struct SecondFormula {
         }
         for (const NuxStatus warning : warnings) status.report(warning);
         if constexpr (requires { M::reportedLast; }) {
-            for (const NuxStatus warning : warnings) status.report(warning == M::reportedLast ? warning : statusOk);
+            for (const NuxStatus warning : warnings) {
+                if (warning == M::reportedLast && count == Width) status.report(warning);
+            }
         }
     }
 };

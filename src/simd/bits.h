@@ -112,6 +112,12 @@ template <Reals V> constexpr auto notNormal(V x) {
 template <Reals V> constexpr V mantissa(V x) { return orBits(andBits(x, Format<V>::fractionMask), Lane<V>(1)); }
 template <Reals V> constexpr V binade(V x) { return andBits(x, Format<V>::exponentMask); }
 
+// Of the points 1 + j/2^Bits, the one nearest to the significand of x, a tie going up.
+template <int Bits, class V> auto nearestCell(V x) {
+    constexpr int shift = (Floats<V> ? 23 : 20) - Bits;
+    return ((highWord(x) >> (shift - 1) & ((2U << Bits) - 1)) + 1U) >> 1;
+}
+
 namespace detail {
 
 // magnitudeWord, with a double's lower word folded into the last bit: exact beside any power of two, 0 or infinity.
@@ -127,6 +133,9 @@ template <Reals V> constexpr auto stickyMagnitude(V x) {
 
 template <Reals V> constexpr auto isNan(V x) { return detail::stickyMagnitude(x) > magnitudeWord(infinity<Lane<V>>); }
 template <Reals V> constexpr auto isInf(V x) { return detail::stickyMagnitude(x) == magnitudeWord(infinity<Lane<V>>); }
+template <Reals V> constexpr V quieted(V x) { // any value but a signalling NaN is unchanged
+    return select(isNan(x), orBits(x, std::numeric_limits<Lane<V>>::quiet_NaN()), x);
+}
 template <Reals V> constexpr auto isZero(V x) { return detail::stickyMagnitude(x) == 0; }
 template <Reals V> constexpr auto isSubnormal(V x) {
     return !outside(detail::stickyMagnitude(x), 1, highWord(smallestNormal<Lane<V>>));
