@@ -29,7 +29,7 @@ template <const auto& Table, int FirstExponent, int Bits, int Degree> struct Flo
 template <class Tier> struct DoubleErf : Unary<double> {
     static constexpr Modes modes = roundToNearest;
     using Loop = Blocks<4, SecondFormula, PaddedTail>;
-    static constexpr int lanes = 8;
+    static constexpr int lanes = 16;
 
     template <class V> static auto refused(V x) { return !isFinite(x); }
 
