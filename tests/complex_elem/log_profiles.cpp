@@ -29,12 +29,30 @@ Point nearAnAxis(Random& r) {
     return z;
 }
 
-const std::vector<Region> regions{nearUnitCircle, aroundUnitCircle, closestToUnitCircle, nearAnAxis};
+// Near a slope at which the angle changes bands.
+Point nearABandEdge(Random& r) {
+    constexpr std::array slopes{0.375, 0.4375, 0.6875, 0.72, 1.0, 1.1875, 1.75, 2.4375, 2.6875};
+    const double x = r.eitherSign(0.25, 4);
+    const double slope = slopes[r.integer(0, slopes.size() - 1)];
+    return {x, x * slope * (1 + r.eitherSign(0x1p-55, 0x1p-5))};
+}
+
+const std::vector<Region> regions{nearUnitCircle, aroundUnitCircle, closestToUnitCircle, nearAnAxis, nearABandEdge};
 
 const std::vector<Point> points{{-2, 0.0}, {-2, -0.0}, {0.0, 3}, {-0.0, -3}, {1, 1}, {-1, 1}, {0.6, 0.8}, {1, 0x1p-30},
-    {1, 0x1p-60}, {0x1.ffffffffffffcp-1, 0x1.fffffffffffffp-26}};
+    {1, 0x1p-60}, {1, 0.25}, {0x1.ffffffffffffcp-1, 0x1.fffffffffffffp-26}};
 
 const Profiles profiles{
+    {.members = "Ln_32fc_",
+        .everyday = uniform(-10, 10),
+        .regions = regions,
+        .edges = {0x1p-125, 1, 0x1p123},
+        .points = points},
+    {.members = "Ln_64fc_",
+        .everyday = uniform(-10, 10),
+        .regions = regions,
+        .edges = {0x1p-500, 0.6846531968814576, 1, 1.0307764064044151, 0x1p500},
+        .points = points},
     {.members = "Log10_..fc_", .everyday = uniform(-10, 10), .regions = regions, .edges = {1}, .points = points},
 };
 
