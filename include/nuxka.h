@@ -514,7 +514,9 @@ NuxStatus NUX_CALL nuxsLog10_64fc_A26(const Cplx64f* src, Cplx64f* dst, int32_t 
 NuxStatus NUX_CALL nuxsLog10_64fc_A50(const Cplx64f* src, Cplx64f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsLog10_64fc_A53(const Cplx64f* src, Cplx64f* dst, int32_t len);
 
-/* exp(src2 * ln src1). */
+/* exp(src2 * ln src1), with no special cases: 0^0, inf^0 and 1^inf are NaN. The exponent w = src2 * ln src1 is rounded
+   to double, so in every tier the error is up to about 3 (1 + |w|) 2^-53 of the result's magnitude, besides the final
+   rounding; a part much smaller than the other has fewer correct bits. */
 NuxStatus NUX_CALL nuxsPow_32fc_A11(const Cplx32f* src1, const Cplx32f* src2, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsPow_32fc_A21(const Cplx32f* src1, const Cplx32f* src2, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsPow_32fc_A24(const Cplx32f* src1, const Cplx32f* src2, Cplx32f* dst, int32_t len);
@@ -522,7 +524,7 @@ NuxStatus NUX_CALL nuxsPow_64fc_A26(const Cplx64f* src1, const Cplx64f* src2, Cp
 NuxStatus NUX_CALL nuxsPow_64fc_A50(const Cplx64f* src1, const Cplx64f* src2, Cplx64f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsPow_64fc_A53(const Cplx64f* src1, const Cplx64f* src2, Cplx64f* dst, int32_t len);
 
-/* exp(value * ln src). */
+/* exp(value * ln src), exactly as Pow computes it. */
 NuxStatus NUX_CALL nuxsPowx_32fc_A11(const Cplx32f* src, Cplx32f value, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsPowx_32fc_A21(const Cplx32f* src, Cplx32f value, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsPowx_32fc_A24(const Cplx32f* src, Cplx32f value, Cplx32f* dst, int32_t len);
@@ -546,7 +548,7 @@ NuxStatus NUX_CALL nuxsCos_64fc_A26(const Cplx64f* src, Cplx64f* dst, int32_t le
 NuxStatus NUX_CALL nuxsCos_64fc_A50(const Cplx64f* src, Cplx64f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsCos_64fc_A53(const Cplx64f* src, Cplx64f* dst, int32_t len);
 
-/* tan z. */
+/* tan z. An infinite or NaN real part gives two NaNs unless the imaginary part is infinite, even if that is zero. */
 NuxStatus NUX_CALL nuxsTan_32fc_A11(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsTan_32fc_A21(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsTan_32fc_A24(const Cplx32f* src, Cplx32f* dst, int32_t len);
@@ -570,7 +572,7 @@ NuxStatus NUX_CALL nuxsCosh_64fc_A26(const Cplx64f* src, Cplx64f* dst, int32_t l
 NuxStatus NUX_CALL nuxsCosh_64fc_A50(const Cplx64f* src, Cplx64f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsCosh_64fc_A53(const Cplx64f* src, Cplx64f* dst, int32_t len);
 
-/* tanh z. */
+/* tanh z. An infinite or NaN imaginary part gives two NaNs unless the real part is infinite, even if that is zero. */
 NuxStatus NUX_CALL nuxsTanh_32fc_A11(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsTanh_32fc_A21(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsTanh_32fc_A24(const Cplx32f* src, Cplx32f* dst, int32_t len);
@@ -594,7 +596,7 @@ NuxStatus NUX_CALL nuxsAcos_64fc_A26(const Cplx64f* src, Cplx64f* dst, int32_t l
 NuxStatus NUX_CALL nuxsAcos_64fc_A50(const Cplx64f* src, Cplx64f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAcos_64fc_A53(const Cplx64f* src, Cplx64f* dst, int32_t len);
 
-/* The arc tangent; cuts along the imaginary axis outside [-i, i]. */
+/* The arc tangent; cuts along the imaginary axis outside [-i, i]. The poles +-i give an infinite imaginary part. */
 NuxStatus NUX_CALL nuxsAtan_32fc_A11(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAtan_32fc_A21(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAtan_32fc_A24(const Cplx32f* src, Cplx32f* dst, int32_t len);
@@ -618,7 +620,7 @@ NuxStatus NUX_CALL nuxsAcosh_64fc_A26(const Cplx64f* src, Cplx64f* dst, int32_t 
 NuxStatus NUX_CALL nuxsAcosh_64fc_A50(const Cplx64f* src, Cplx64f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAcosh_64fc_A53(const Cplx64f* src, Cplx64f* dst, int32_t len);
 
-/* The inverse of tanh; cuts along the real axis outside [-1, 1]. */
+/* The inverse of tanh; cuts along the real axis outside [-1, 1]. The poles +-1 give an infinite real part. */
 NuxStatus NUX_CALL nuxsAtanh_32fc_A11(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAtanh_32fc_A21(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsAtanh_32fc_A24(const Cplx32f* src, Cplx32f* dst, int32_t len);

@@ -5,6 +5,7 @@
 // mode itself. Nothing is reported: the exception flags are the only trace of a special element.
 #pragma once
 
+#include "complex_elem/extended/atan2.h"
 #include "frame/member.h"
 #include "simd/extended.h"
 
@@ -25,6 +26,20 @@ template <Reals T> Complex<T> signallingUnderflow(Complex<T> w) {
 inline Complex<double> roundedResult(Extended re, Extended im) {
     return signallingUnderflow<double>({toDouble(re), toDouble(im)});
 }
+
+// For a z with a NaN: each part is its own NaN if it is one, and otherwise the other's, made quiet.
+inline Complex<double> nansOf(Complex<double> z) { return {orderedAdd(z.re, z.im), orderedAdd(z.im, z.re)}; }
+
+// A multiple of pi/4 as the angle of a special operand, with inexact raised.
+inline Extended quartersOfPi(int count) {
+    raiseInexact();
+    return count * (piExt / 4);
+}
+
+// iz and z/i, which turn a hyperbolic function into a circular one. They only move bits, and leave a NaN its sign.
+inline double negatedUnlessNan(double x) { return isNan(x) ? x : -x; }
+inline Complex<double> timesI(Complex<double> z) { return {negatedUnlessNan(z.im), z.re}; }
+inline Complex<double> overI(Complex<double> z) { return {z.im, negatedUnlessNan(z.re)}; }
 
 // One element of either precision through a kernel. Floats are widened and narrowed under the MXCSR in force.
 template <auto Kernel> Complex<double> throughKernel(std::same_as<Complex<double>> auto... z) { return Kernel(z...); }

@@ -36,6 +36,7 @@ inline uint32_t signAndExponentOf(Extended x) {
 }
 
 inline int biasedExponent(Extended x) { return int(signAndExponentOf(x) & 0x7FFF); }
+inline int exponentOf(Extended x) { return biasedExponent(x) - extendedBias; }
 inline bool signBit(Extended x) { return (signAndExponentOf(x) & 0x8000) != 0; }
 inline Extended abs(Extended x) { return __builtin_fabsl(x); }
 inline Extended negatedIf(bool negate, Extended x) { return negate ? -x : x; }

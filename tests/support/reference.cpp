@@ -4,6 +4,7 @@
 
 #include <mpc.h>
 
+#include <algorithm>
 #include <map>
 
 namespace nux::test {
@@ -127,6 +128,21 @@ int power(mpc_ptr result, mpc_srcptr a, mpc_srcptr b, mpc_rnd_t rounding) {
     return mpc_exp(result, exponent, rounding);
 }
 
+// mpc_tanh can take hours to learn on which side of 1 a part lies. In this form nothing cancels, and beyond 6000 the
+// real part changes nothing that a long double can hold.
+int hyperbolicTangent(mpc_ptr result, mpc_srcptr z, mpc_rnd_t rounding) {
+    const Real x = std::clamp(mpfr_get_d(mpc_realref(z), MPFR_RNDN), -6000.0, 6000.0);
+    const Real y = mpfr_get_d(mpc_imagref(z), MPFR_RNDN);
+    const Real d = sqr(sinh(x)) + sqr(cos(y));
+    return mpc_set_fr_fr(result, (sinh(2 * x) / d / 2).mpfr_srcptr(), (sin(2 * y) / d / 2).mpfr_srcptr(), rounding);
+}
+
+int tangent(mpc_ptr result, mpc_srcptr z, mpc_rnd_t rounding) {
+    mpc_mul_i(result, z, 1, rounding);
+    hyperbolicTangent(result, result, rounding);
+    return mpc_mul_i(result, result, -1, rounding);
+}
+
 const std::map<std::string, int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t)> complexFunctions{
     {"Acos", mpc_acos},
     {"Acosh", mpc_acosh},
@@ -143,8 +159,8 @@ const std::map<std::string, int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t)> complexFunc
     {"Sin", mpc_sin},
     {"Sinh", mpc_sinh},
     {"Sqrt", mpc_sqrt},
-    {"Tan", mpc_tan},
-    {"Tanh", mpc_tanh},
+    {"Tan", tangent},
+    {"Tanh", hyperbolicTangent},
 };
 
 const std::map<std::string, int (*)(mpc_ptr, mpc_srcptr, mpc_srcptr, mpc_rnd_t)> complexOperations{
