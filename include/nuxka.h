@@ -482,7 +482,8 @@ NuxStatus NUX_CALL nuxsArg_64fc_A53(const Cplx64f* src, double* dst, int32_t len
 
 /* ==== Complex elementary functions: no warnings ==== */
 
-/* The square root with a real part >= 0; cut along the negative real axis. */
+/* The square root with a real part >= 0; cut along the negative real axis. The imaginary part has the sign of the
+ * operand's, also of a zero. An infinite imaginary part gives (+inf, that part) whatever the real part, even a NaN. */
 NuxStatus NUX_CALL nuxsSqrt_32fc_A11(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsSqrt_32fc_A21(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsSqrt_32fc_A24(const Cplx32f* src, Cplx32f* dst, int32_t len);
@@ -498,7 +499,8 @@ NuxStatus NUX_CALL nuxsExp_64fc_A26(const Cplx64f* src, Cplx64f* dst, int32_t le
 NuxStatus NUX_CALL nuxsExp_64fc_A50(const Cplx64f* src, Cplx64f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsExp_64fc_A53(const Cplx64f* src, Cplx64f* dst, int32_t len);
 
-/* The natural logarithm; cut along the negative real axis. */
+/* The natural logarithm, with an imaginary part in [-pi, pi]; cut along the negative real axis, where the sign of a
+ * zero chooses the side. The real part is -inf at zero, and +inf if either part is infinite, even beside a NaN. */
 NuxStatus NUX_CALL nuxsLn_32fc_A11(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsLn_32fc_A21(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsLn_32fc_A24(const Cplx32f* src, Cplx32f* dst, int32_t len);
@@ -506,7 +508,7 @@ NuxStatus NUX_CALL nuxsLn_64fc_A26(const Cplx64f* src, Cplx64f* dst, int32_t len
 NuxStatus NUX_CALL nuxsLn_64fc_A50(const Cplx64f* src, Cplx64f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsLn_64fc_A53(const Cplx64f* src, Cplx64f* dst, int32_t len);
 
-/* ln z / ln 10. */
+/* ln z / ln 10, with the cut and the special values of Ln. */
 NuxStatus NUX_CALL nuxsLog10_32fc_A11(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsLog10_32fc_A21(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsLog10_32fc_A24(const Cplx32f* src, Cplx32f* dst, int32_t len);

@@ -40,7 +40,7 @@ template <class V> HiLo<V> normMinusOne(V major, V minor) {
 // A tier supplies nearSeries, the Q of ln(1 + d) = d + d^2 Q(d); lnFar(major, minor) = ln S; and angle(y, x).
 template <class Tier> struct DoubleLn : ComplexLn<Cplx64f> {
     using Loop = Blocks<8, RedoLanes>;
-    static constexpr int lanes = 4;
+    static constexpr int lanes = 8;
 
     template <class V> static auto isNearCircle(V major, V minor) {
         constexpr double low = f64(0x3FE5E8ADD236A58F);  // sqrt(15/32)
@@ -71,7 +71,7 @@ template <class Tier> struct DoubleLn : ComplexLn<Cplx64f> {
     }
 };
 
-template <class V> V exponentOf(V s) { return toDouble(asSigned((highWord(s) >> 20) - 1023U)); }
+template <class V> V floorLog2(V s) { return toDouble(asSigned((highWord(s) >> 20) - 1023U)); }
 
 // A50 and A53: S in two parts, as 2^n (1 + u)/r with an 11-bit r from the table. A tier supplies farSeries, the P of
 // ln(1 + u) = u + u^2 P(u).
@@ -93,7 +93,7 @@ template <class Tier> struct FullLn : DoubleLn<Tier> {
             f64(0x3FE62E42FEFA3800); // a multiple of 2^-42, like the table's heads: the sum is exact
         constexpr double ln2Lo = f64(0x3D2EF35793C76730);
         const auto [s, sLo] = norm(major, minor);
-        const V n = exponentOf(s);
+        const V n = floorLog2(s);
         const V scale = fromBits(bits(0x1p1023) - bits(binade(s))); // 2^-n
         const V m = mantissa(s);
         const auto [r, lnHi, lnLo] = lookup(lnRecipTable_64fc_A50, bits(m + (0x1p46 - 1)) & 127U);
@@ -121,7 +121,7 @@ struct Ln_64fc_A26 : DoubleLn<Ln_64fc_A26> {
         const V shifted = orBits(m, f64(1)) + shift; // the last bit sends a tie upward
         const auto [lnC, invC] = lookup(lnRecipTable257, bits(shifted) & 511U);
         const V u = (m - (shifted - shift)) * invC;
-        return horner(u, p) * u + (lnC + exponentOf(s) * ln2);
+        return horner(u, p) * u + (lnC + floorLog2(s) * ln2);
     }
 
     template <class V> static V angle(V y, V x) {

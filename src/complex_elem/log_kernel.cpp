@@ -16,8 +16,10 @@ HiLo<Extended> exactSquare(Extended x) {
     return {square, ((hi * hi - square) + (2 * lo) * hi) + lo * lo};
 }
 
-// ln |x + i y| for finite parts.
-Extended lnModulus(Extended x, Extended y) {
+// ln |z| for a finite z.
+Extended lnModulus(Complex<double> z) {
+    const Extended x = toExtended(z.re);
+    const Extended y = toExtended(z.im);
     const Extended norm = x * x + y * y;
     if (abs(norm - 1) > 0.03) return 0.5L * logExt(norm);
 
@@ -28,6 +30,8 @@ Extended lnModulus(Extended x, Extended y) {
     // One term at a time, since each may cancel all that came before it.
     return 0.5L * log1pExt((((sum.hi - 1) + sum.lo) + major.lo) + minor.lo);
 }
+
+Extended argument(Complex<double> z) { return atan2Ext(toExtended(z.im), toExtended(z.re)); }
 
 bool hasNan(Complex<double> z) { return isNan(z.re) || isNan(z.im); }
 bool hasInf(Complex<double> z) { return isInf(z.re) || isInf(z.im); }
@@ -50,9 +54,7 @@ double log10SpecialAngle(Complex<double> z) {
 Complex<double> cplxLn_64f(Complex<double> z) {
     const bool finite = isFinite(z.re) && isFinite(z.im);
     if (!finite && hasNan(z)) return logOfNan(z);
-    const Extended x = toExtended(z.re);
-    const Extended y = toExtended(z.im);
-    return roundedResult(finite ? lnModulus(x, y) : infinity<Extended>, atan2Ext(y, x));
+    return signallingUnderflow<double>({finite ? toDouble(lnModulus(z)) : infinity<double>, toDouble(argument(z))});
 }
 
 Complex<double> cplxLog10_64f(Complex<double> z) {
@@ -61,9 +63,7 @@ Complex<double> cplxLog10_64f(Complex<double> z) {
         return hasNan(z) ? logOfNan(z) : Complex<double>{infinity<double>, log10SpecialAngle(z)};
     }
     if (isZero(z.re) && isZero(z.im)) return {-1 / opaque(0.0), log10SpecialAngle(z)};
-    const Extended x = toExtended(z.re);
-    const Extended y = toExtended(z.im);
-    return roundedResult(lnModulus(x, y) * log10e, atan2Ext(y, x) * log10e);
+    return signallingUnderflow<double>({toDouble(lnModulus(z) * log10e), toDouble(argument(z) * log10e)});
 }
 
 struct Log10_32fc : KernelMember<cplxLog10_64f, Unary<Cplx32f>> {};

@@ -39,7 +39,7 @@ Complex<double> cplxSqrt_64f(Complex<double> z) {
 struct SingleSqrt : Unary<Cplx32f> {
     static constexpr Modes modes = x87Extended;
     using Loop = Blocks<8, PatchLanes, PaddedTail>;
-    static constexpr int lanes = 8;
+    static constexpr int lanes = 16;
 
     // Whether a magnitude lies outside (2^-126, limit).
     template <class V> static auto extreme(V part, float limit) {

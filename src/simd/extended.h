@@ -29,7 +29,7 @@ inline uint64_t significandOf(Extended x) {
     return significand;
 }
 
-inline uint32_t signAndExponentOf(Extended x) {
+inline uint32_t signAndExponentOf(const Extended& x) {
     std::uint16_t word;
     __builtin_memcpy(&word, reinterpret_cast<const char*>(&x) + sizeof(uint64_t), sizeof word);
     return word;

@@ -35,9 +35,9 @@ template <int K> HiLo<Extended> refinedReciprocal(HiLo<Extended> d) {
 
 Extended angleByTable(Extended a, Extended b, Octant octant) {
     constexpr Extended shift = 0x1.8p63L;
-    const Extended shifted = (128 * b) / a + shift;
-    const int j = int(significandOf(shifted) & 255);
-    const Extended w = (shifted - shift) * 0x1p-7L;
+    const Extended steps = ((128 * b) / a + shift) - shift;
+    const int j = truncateToInt(toDouble(steps));
+    const Extended w = steps * 0x1p-7L;
 
     const auto [aHi, aLo] = splitByScaling<48>(a);
     const auto [bHi, bLo] = splitByScaling<48>(b);

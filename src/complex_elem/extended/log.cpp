@@ -84,7 +84,7 @@ Extended log1pLongSeries(Extended x) {
 
 // 1 + x for a finite x > -1 with |x| >= 1/16. The 1 joins whichever part of x can take it.
 LogReduction reduceOnePlus(Extended x) {
-    const int exponent = biasedExponent(x) - extendedBias;
+    const int exponent = exponentOf(x);
     if (exponent >= 74) return reduceForLog(x);
     if (signBit(x) && exponent >= -1) return reduceForLog(x + 1); // exact
     if (exponent >= 32) {
@@ -112,7 +112,7 @@ Extended logExt(Extended x) {
 }
 
 Extended log1pExt(Extended x) {
-    const int exponent = biasedExponent(x) - extendedBias;
+    const int exponent = exponentOf(x);
     if (exponent < -75) return nearlyItself(x);
     if (exponent < -38) return inexactly(x + (-0.5L * x) * x);
     if (exponent < -25) return log1pCubic(x);

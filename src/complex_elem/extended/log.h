@@ -24,7 +24,7 @@ inline uint32_t logIndexOf(Extended x) { return uint32_t(significandOf(x) >> 55)
 // For w = head + tail in [2^-16382, 2^16383), with a head short enough for an exact product with 11 bits.
 inline LogReduction reduceForLog(Extended head, Extended tail) {
     const Extended w = head + tail;
-    const int n = biasedExponent(w) - extendedBias;
+    const int n = exponentOf(w);
     const uint32_t k = logIndexOf(w);
     const Extended r = toExtended(logRecipTable[k]) * pow2Ext(-n);
     return {n, k, head * r - 1, tail * r};
@@ -35,7 +35,7 @@ inline LogReduction reduceForLog(Extended w) {
     const uint32_t k = logIndexOf(w);
     const auto [head, tail] = splitByShifting<32>(mantissaOf(w));
     const Extended r = toExtended(logRecipTable[k]);
-    return {biasedExponent(w) - extendedBias, k, head * r - 1, tail * r};
+    return {exponentOf(w), k, head * r - 1, tail * r};
 }
 
 // ln(1 + t) - t for a reduced t.

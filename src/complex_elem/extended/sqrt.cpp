@@ -9,16 +9,18 @@
 namespace nux {
 namespace {
 
-Extended rootOfNormal(Extended x) {
+// The root of 2^(n - 63) significand.
+Extended rootOfFields(int n, uint64_t significand) {
     // ((1 + d)^(-1/2) - 1)/d
     constexpr std::array series{-0x1ADp-11L, 0xE7p-10L, -0x3Fp-8L, 0x23p-7L, -0x5p-4L, 0x3p-3L, -0.5L};
-    constexpr Extended indexShift = 0x1p55L + 1; // leaves 256 (mantissa - 1), rounded, in the last bits of a sum
 
-    const int n = biasedExponent(x) - extendedBias;
+    constexpr uint64_t halfCell = uint64_t{1} << 54;
+    const uint64_t fraction = significand << 1 >> 1;
     const uint32_t odd = uint32_t(n) & 1;
-    const uint32_t cell = uint32_t(significandOf(mantissaOf(x) + indexShift)) & 511;
+    const uint32_t cell =
+        uint32_t((fraction + (halfCell - 1) + (fraction >> 55 & 1)) >> 55); // to nearest, ties to even
     const Extended s = sqrtSeedTable[256 * odd + cell];
-    const Extended m = fromFields(extendedBias + odd, significandOf(x));
+    const Extended m = fromFields(extendedBias + odd, significand);
 
     const auto [hi, lo] = splitByVeltkamp<22>(m);
     const Extended d = m * (s * s) - 1;
@@ -27,12 +29,15 @@ Extended rootOfNormal(Extended x) {
 
 } // namespace
 
-Extended sqrtExt(Extended x) {
-    if (const uint32_t top = extTopWord(x); top >= 0x00010000 && top < 0x7FFF0000) return rootOfNormal(x);
+Extended sqrtExt(const Extended& x) {
+    if (const uint32_t word = signAndExponentOf(x); word > 0 && word < 0x7FFF) {
+        return rootOfFields(int(word) - extendedBias, significandOf(x));
+    }
     if (!isFinite(x)) return x + infinity<Extended>;
     if (isZero(x)) return x;
     if (signBit(x)) return invalidExt();
-    return rootOfNormal(x * 0x1p200L) * 0x1p-100L;
+    const Extended scaled = x * 0x1p200L;
+    return rootOfFields(exponentOf(scaled) - 200, significandOf(scaled));
 }
 
 } // namespace nux
