@@ -297,7 +297,8 @@ NuxStatus NUX_CALL nuxsAtanh_64f_A53(const double* src, double* dst, int32_t len
 
 /* ==== Trigonometric functions, in radians ==== */
 
-/* sin x, for finite x of any size. statusDomain for an infinity. */
+/* sin x, for finite x of any size. statusDomain for an infinity. In some members -0 gives +0. A large or non-finite
+ * operand sends its neighbours in the array down a slower path too, which may change their last bits. */
 NuxStatus NUX_CALL nuxsSin_32f_A11(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsSin_32f_A21(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsSin_32f_A24(const float* src, float* dst, int32_t len);

@@ -181,6 +181,12 @@ template <class V> HiLo<V> twoSum(V a, Same<V> b) {
     return {hi, (a - (hi - fromB)) + (b - fromB)};
 }
 
+// a - b = hi + lo exactly, for |a| >= |b|.
+template <class V> HiLo<V> fastTwoDifference(V a, Same<V> b) {
+    const V hi = a - b;
+    return {hi, (a - hi) - b};
+}
+
 // Adding this constant rounds a value to an integer k, which then stands in the low bits of the sum's pattern.
 template <Reals V> constexpr Lane<V> shifter = Floats<V> ? Lane<V>(0x1.8p23) : Lane<V>(0x1.8p52);
 
