@@ -213,7 +213,8 @@ NuxStatus NUX_CALL nuxsExp_64f_A26(const double* src, double* dst, int32_t len);
 NuxStatus NUX_CALL nuxsExp_64f_A50(const double* src, double* dst, int32_t len);
 NuxStatus NUX_CALL nuxsExp_64f_A53(const double* src, double* dst, int32_t len);
 
-/* e^x - 1, accurate near 0. statusOverflow for an infinite result from a finite x. */
+/* e^x - 1, accurate near 0, under the caller's rounding and flush modes. statusOverflow for a result too great for the
+ * type. Except in A53, the last bits of a result may depend on the neighbouring elements. */
 NuxStatus NUX_CALL nuxsExpm1_32f_A11(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsExpm1_32f_A21(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsExpm1_32f_A24(const float* src, float* dst, int32_t len);
@@ -221,7 +222,8 @@ NuxStatus NUX_CALL nuxsExpm1_64f_A26(const double* src, double* dst, int32_t len
 NuxStatus NUX_CALL nuxsExpm1_64f_A50(const double* src, double* dst, int32_t len);
 NuxStatus NUX_CALL nuxsExpm1_64f_A53(const double* src, double* dst, int32_t len);
 
-/* The natural logarithm, for x > 0. statusSingularity for a zero, statusDomain for x < 0. */
+/* The natural logarithm, for x > 0. statusSingularity for a zero, statusDomain for x < 0. A11 gives a more accurate,
+ * and so a different, result near an element that is not a positive normal number. */
 NuxStatus NUX_CALL nuxsLn_32f_A11(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsLn_32f_A21(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsLn_32f_A24(const float* src, float* dst, int32_t len);
@@ -237,7 +239,8 @@ NuxStatus NUX_CALL nuxsLog10_64f_A26(const double* src, double* dst, int32_t len
 NuxStatus NUX_CALL nuxsLog10_64f_A50(const double* src, double* dst, int32_t len);
 NuxStatus NUX_CALL nuxsLog10_64f_A53(const double* src, double* dst, int32_t len);
 
-/* ln(1 + x), accurate near 0, for x > -1. statusSingularity for -1, statusDomain for x < -1. */
+/* ln(1 + x), accurate near 0, for x > -1, under the caller's rounding and flush modes. statusSingularity for -1,
+ * statusDomain for x < -1. The last bit of a result may depend on the neighbouring elements. */
 NuxStatus NUX_CALL nuxsLog1p_32f_A11(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsLog1p_32f_A21(const float* src, float* dst, int32_t len);
 NuxStatus NUX_CALL nuxsLog1p_32f_A24(const float* src, float* dst, int32_t len);

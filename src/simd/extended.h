@@ -70,6 +70,13 @@ inline Extended arcTangent(Extended y, Extended x) {
     return angle;
 }
 
+// factor * log2(x), for every x, likewise with 64 bits.
+inline Extended scaledLog2(Extended factor, Extended x) {
+    Extended product;
+    asm("fyl2x" : "=t"(product) : "0"(x), "u"(factor) : "st(1)");
+    return product;
+}
+
 inline Extended sqrt(Extended x) {
     asm("fsqrt" : "+t"(x));
     return x;
@@ -97,6 +104,7 @@ inline Extended toExtended(double x) {
 
 // Narrows by an x87 store, which takes no notice of the MXCSR's rounding direction or of flush-to-zero.
 inline double toDouble(Extended x) { return double(x); }
+inline float toFloat(Extended x) { return float(x); }
 
 // ---- Splits: x = hi + lo exactly, with a head so short that products of heads are exact ----
 

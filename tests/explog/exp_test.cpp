@@ -39,5 +39,37 @@ TEST(Exp, EndsOfTheDoubleRange) {
         });
 }
 
+TEST(Expm1, TinyOperandsInfinitiesAndNans) {
+    expectCases("Expm1_..f_",
+        {
+            {{0.0}, {0.0}},
+            {{-0.0}, {-0.0}},
+            {{-0x1p-58}, {-0x1p-58}},
+            {{leastSubnormal}, {leastSubnormal}, statusOk, underflow | inexact},
+            {{inf}, {inf}},
+            {{-inf}, {-1}},
+            {{signallingNan}, {quietNan}, statusOk, invalid},
+            {{negativeNan}, {negativeNan}},
+        });
+}
+
+TEST(Expm1, EndsOfTheRange) {
+    expectCases("Expm1_..f_", {{{-709}, {-1}}, {{-709.6}, {-1}}, {{-1000}, {-1}}, {{1000}, {inf}, statusOverflow}});
+    expectCases("Expm1_32f_", {{{88.72283172607422}, {3.4027985374118487e38}}});
+    expectCases("Expm1_64f_",
+        {
+            {{709.5}, {about(1.3549863193146328e308)}},
+            {{709.782712893384}, {about(1.7976931348622732e308)}},
+            {{709.7827128933841}, {inf}, statusOverflow},
+        });
+}
+
+TEST(Expm1, FloatsOverflowInEveryRoundingMode) {
+    for (const Environment environment : {Environment{}, roundingDown, roundingTowardZero}) {
+        expectCases(
+            "Expm1_32f_", {{{88.72283935546875}, {inf}, statusOverflow}, {{1000}, {inf}, statusOverflow}}, environment);
+    }
+}
+
 } // namespace
 } // namespace nux::test

@@ -26,6 +26,8 @@ void fill(TableFile& file) {
         65, [](int j) { return doublePair(power(j % 64, 64), truncatedAt(power(j % 64, 64), 45)); });
     file.add("exp2HiLoTable128_64f", "{hi, lo} with hi + lo = 2^(j/128); hi has 26 bits.", 128,
              [](int j) { return doublePair(power(j, 128), nearestAt(power(j, 128), 26)); });
+    file.add("exp2CentredTable128_64f", "{hi, lo} with hi + lo = 2^((j - 64)/128); hi has 32 bits.", 128,
+             [](int j) { return doublePair(power(j - 64, 128), truncatedAt(power(j - 64, 128), 32)); });
 }
 
 const Header header("exp2", fill);
