@@ -554,7 +554,7 @@ NuxStatus NUX_CALL nuxsCos_64fc_A26(const Cplx64f* src, Cplx64f* dst, int32_t le
 NuxStatus NUX_CALL nuxsCos_64fc_A50(const Cplx64f* src, Cplx64f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsCos_64fc_A53(const Cplx64f* src, Cplx64f* dst, int32_t len);
 
-/* tan z. An infinite or NaN real part gives two NaNs unless the imaginary part is infinite, even if that is zero. */
+/* tan z. An infinite or NaN real part with a finite imaginary part, zero included, gives two NaNs. */
 NuxStatus NUX_CALL nuxsTan_32fc_A11(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsTan_32fc_A21(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsTan_32fc_A24(const Cplx32f* src, Cplx32f* dst, int32_t len);
@@ -578,7 +578,7 @@ NuxStatus NUX_CALL nuxsCosh_64fc_A26(const Cplx64f* src, Cplx64f* dst, int32_t l
 NuxStatus NUX_CALL nuxsCosh_64fc_A50(const Cplx64f* src, Cplx64f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsCosh_64fc_A53(const Cplx64f* src, Cplx64f* dst, int32_t len);
 
-/* tanh z. An infinite or NaN imaginary part gives two NaNs unless the real part is infinite, even if that is zero. */
+/* tanh z. An infinite or NaN imaginary part with a finite real part, zero included, gives two NaNs. */
 NuxStatus NUX_CALL nuxsTanh_32fc_A11(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsTanh_32fc_A21(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsTanh_32fc_A24(const Cplx32f* src, Cplx32f* dst, int32_t len);

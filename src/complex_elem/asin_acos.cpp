@@ -71,7 +71,7 @@ AngleAndArea inverseCosine(Complex<double> z) {
 }
 
 Complex<double> cplxAcos_64f(Complex<double> z) {
-    if (isNan(z.re) || isNan(z.im)) {
+    if (hasNan(z)) {
         const auto nan = nansOf(z);
         if (isZero(z.re)) return {toDouble(quartersOfPi(2)), nan.im};
         return {nan.re, isInf(z.re) ? infinity<double> : isInf(z.im) ? -z.im : nan.im};
@@ -81,7 +81,7 @@ Complex<double> cplxAcos_64f(Complex<double> z) {
 }
 
 Complex<double> cplxAcosh_64f(Complex<double> z) {
-    if (isNan(z.re) || isNan(z.im)) {
+    if (hasNan(z)) {
         const auto nan = nansOf(z);
         return {isInf(z.re) || isInf(z.im) ? infinity<double> : nan.re, nan.im};
     }
@@ -105,7 +105,7 @@ AngleAndArea inverseSine(Complex<double> z) {
 
 Complex<double> cplxAsinh_64f(Complex<double> z) {
     if (isZero(z.im)) return roundedResult(asinhExt(toExtended(z.re)), toExtended(z.im));
-    if (isNan(z.re) || isNan(z.im)) {
+    if (hasNan(z)) {
         const auto nan = nansOf(z);
         return {isInf(z.re) ? z.re : isInf(z.im) ? infinity<double> : nan.re, nan.im};
     }

@@ -27,6 +27,8 @@ inline Complex<double> roundedResult(Extended re, Extended im) {
     return signallingUnderflow<double>({toDouble(re), toDouble(im)});
 }
 
+inline bool hasNan(Complex<double> z) { return isNan(z.re) || isNan(z.im); }
+
 // For a z with a NaN: each part is its own NaN if it is one, and otherwise the other's, made quiet.
 inline Complex<double> nansOf(Complex<double> z) { return {orderedAdd(z.re, z.im), orderedAdd(z.im, z.re)}; }
 

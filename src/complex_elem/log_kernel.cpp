@@ -33,7 +33,6 @@ Extended lnModulus(Complex<double> z) {
 
 Extended argument(Complex<double> z) { return atan2Ext(toExtended(z.im), toExtended(z.re)); }
 
-bool hasNan(Complex<double> z) { return isNan(z.re) || isNan(z.im); }
 bool hasInf(Complex<double> z) { return isInf(z.re) || isInf(z.im); }
 
 Complex<double> logOfNan(Complex<double> z) {
