@@ -495,7 +495,8 @@ NuxStatus NUX_CALL nuxsSqrt_64fc_A26(const Cplx64f* src, Cplx64f* dst, int32_t l
 NuxStatus NUX_CALL nuxsSqrt_64fc_A50(const Cplx64f* src, Cplx64f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsSqrt_64fc_A53(const Cplx64f* src, Cplx64f* dst, int32_t len);
 
-/* e^z. */
+/* e^z. A zero imaginary part stays zero, even beside an infinite or NaN real part. A53 reaches 1 ulp in a part below
+ * 2^-1000, and 1.3 ulp where the real part of z is beyond 709 in magnitude. */
 NuxStatus NUX_CALL nuxsExp_32fc_A11(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsExp_32fc_A21(const Cplx32f* src, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsExp_32fc_A24(const Cplx32f* src, Cplx32f* dst, int32_t len);

@@ -4,12 +4,12 @@
 // A11:          e^x = 2^k * e^r, with x = k ln2 + r and |r| <= ln2/2, and no table.
 // The fast range ends near |x| = 126 ln2, where the power of two stops being normal.
 #include "frame/member.h"
+#include "simd/exp_steps_32f.h"
 #include "tables/exp2.h"
 
 namespace nux {
 namespace {
 
-constexpr float normalLimit = f32(0x42AEAC50);   // just above 126 ln2
 constexpr float overflowLimit = f32(0x42B17218); // just above 128 ln2
 
 constexpr double invLn2 = f64(0x3FF71547652B82FE);
@@ -34,24 +34,10 @@ template <class Tier> struct TableExp : Unary<float> {
     using Loop = Blocks<8, RedoLanes>;
     static constexpr int lanes = 8;
 
-    template <class V> struct Reduced {
-        Like<uint32_t, V> m, j; // m in its low 9 bits
-        V r;
-    };
-
-    template <class V> static Reduced<V> reduce(V x) {
-        constexpr float invStep = f32(0x4338AA3B); // 128/ln2
-        constexpr float stepHi = f32(0x3BB18000);  // ln2/128 in 9 bits, so that k * stepHi is exact
-        constexpr float stepLo = f32(0xB5DE8083);
-        const V t = x * invStep + shifter<V>;
-        const V k = t - shifter<V>;
-        return {bits(t) >> 7, bits(t) & 127U, (x - k * stepHi) - k * stepLo};
-    }
-
-    template <class V> static auto refused(V x) { return magnitudeWord(x) >= magnitudeWord(normalLimit); }
+    template <class V> static auto refused(V x) { return magnitudeWord(x) >= magnitudeWord(normalExpLimit_32f); }
 
     template <class V> static V formula(V x) {
-        const auto [m, j, r] = reduce(x);
+        const auto [m, j, r] = inExpSteps_32f(x);
         return Tier::rebuild(pow2(m), j, r);
     }
 
@@ -62,7 +48,7 @@ template <class Tier> struct TableExp : Unary<float> {
         if (x >= overflowLimit) return {infinity<float>, statusOverflow};
         if (x <= zeroLimit) return {0.0F, statusUnderflow};
         if (x < 0.0F) return {subnormalExp(x), statusUnderflow};
-        const auto [m, j, r] = reduce(x);
+        const auto [m, j, r] = inExpSteps_32f(x);
         return {Tier::rebuild(pow2(m - 1), j, r) * 2.0F}; // m may be 128
     }
 };
@@ -71,9 +57,7 @@ template <class Tier> struct TableExp : Unary<float> {
 
 struct Exp_32f_A24 : TableExp<Exp_32f_A24> {
     template <class V, class J> static V rebuild(V scale, J j, V r) {
-        const auto [hi, lo] = lookup(exp2FracHiLo128_32f, j);
-        const V v = (r * r) * 0.5F + (lo + r);
-        return (hi * v + hi) * scale;
+        return timesExp_32f(lookup(exp2FracHiLo128_32f, j), r) * scale;
     }
 };
 
@@ -120,7 +104,7 @@ struct Exp_32f_A11 : Unary<float> {
     static NuxStatus warning(float x) {
         if (!isFinite(x)) return statusOk;
         if (x >= overflowLimit) return statusOverflow;
-        return x <= -normalLimit ? statusUnderflow : statusOk;
+        return x <= -normalExpLimit_32f ? statusUnderflow : statusOk;
     }
 };
 

@@ -14,6 +14,10 @@ void fill(TableFile& file) {
                  const Real hi = truncatedAt(power(j, 128), 24);
                  return std::array{toFloat(hi), toFloat(power(j, 128) / hi - 1)};
              });
+    file.add("exp2FracHiLo64_64f", "{hi, lo} with hi (1 + lo) = 2^(j/64); hi is rounded to nearest.", 64, [](int j) {
+        const Real hi = nearestAt(power(j, 64), 53);
+        return std::array{toDouble(hi), toDouble(power(j, 64) / hi - 1)};
+    });
     file.add("exp2FracMant128_32f", "The fraction field of 2^(j/128), to be joined to the pattern of a power of two.",
              128, [](int j) { return std::bit_cast<uint32_t>(toFloat(power(j, 128))) & 0x007FFFFF; });
     file.add("exp2FracMant128_64f", "The same in double precision.", 128,
