@@ -11,7 +11,7 @@ enum class IntegerKind { none, odd, even };
 // For a finite nonzero y.
 template <class T> IntegerKind integerKind(T y) {
     using F = Format<T>;
-    const int exponent = int(bits(binade(y)) >> F::fractionBits) - F::bias;
+    const int exponent = exponentOf(abs(y));
     if (exponent < 0) return IntegerKind::none;
     if (exponent > F::fractionBits) return IntegerKind::even;
     const Word<T> fromUnits = bits(y) << exponent; // the units bit now stands just above the fraction field

@@ -10,24 +10,21 @@
 namespace nux {
 namespace {
 
-constexpr double ln2 = f64(0x3FE62E42FEFA39EF);
-
 template <class D> struct LnTerms {
     D series, ofExponent, ofCell;
 };
 
 // For a positive normal x of either precision.
 template <class V> LnTerms<Like<double, V>> lnTerms(V x) {
-    constexpr int fractionBits = Floats<V> ? 23 : 20; // in the upper word
     const auto j = nearestCell<8>(x);
     const auto [lnCell, reciprocal] = lookup(lnRecipTable257, j);
-    const auto e = asSigned(highWord(x) >> fractionBits) - Format<V>::bias;
     const auto cell = fromBits((j << 15) + bits(1.0F));
     Like<double, V> offset;
     if constexpr (Floats<V>) offset = toDouble(mantissa(x) - cell);
     else offset = mantissa(x) - toDouble(cell);
     const auto r = offset * reciprocal;
-    return {(horner(r, f64(0x3FD55555555512C8), f64(0xBFDFFFFFFFFFCAAE)) * r) * r + r, toDouble(e) * ln2, lnCell};
+    return {(horner(r, f64(0x3FD55555555512C8), f64(0xBFDFFFFFFFFFCAAE)) * r) * r + r,
+            toDouble(exponentOf(x)) * ln2<double>, lnCell};
 }
 
 template <class D> struct Reduced {
@@ -36,8 +33,8 @@ template <class D> struct Reduced {
 };
 
 template <class D> Reduced<D> reduce(D t) {
-    const D u = t * f64(0x40671547652B82FE) + shifter<D>;
-    return {lowWord(u), t - (u - shifter<D>)*(ln2 / 128)};
+    const D u = t * (128 * invLn2<double>)+shifter<D>;
+    return {lowWord(u), t - (u - shifter<D>)*(ln2<double> / 128)};
 }
 
 float powElem_32f(float x, float y) {

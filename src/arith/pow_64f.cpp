@@ -37,7 +37,7 @@ template <int CellBits, int Degree, class V> Log2Terms<V> log2Terms(V x, int32_t
     const V vHi = product - shortInvLn2;
     const V vLo = (r * mHi - product) + r * mLo;
     const V v = vHi + vLo;
-    return {k + tHi, tLo, vHi, vLo, horner(v, tabulate<Degree>([&](int i) { return c[8 - Degree + i]; })) * v};
+    return {k + tHi, tLo, vHi, vLo, horner(v, lowestTerms<Degree>(c)) * v};
 }
 
 template <class V> struct Exponent {
@@ -68,7 +68,7 @@ template <class V> Exponent<V> twoPartExponent(const Log2Terms<V>& s, V y) {
 
 // ---- 2^r times a table entry {hi, lo} ----
 
-constexpr double a1 = f64(0x3FE62E42FEFA39EF); // ln2^k / k!
+constexpr double a1 = ln2<double>; // ln2^k / k!
 constexpr double a2 = f64(0x3FCEBFBDFF82C58E);
 constexpr double a3 = f64(0x3FAC6B08D704A0BF);
 constexpr double a4 = f64(0x3F83B2AB6FBA4E77);

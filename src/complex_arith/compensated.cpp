@@ -40,15 +40,9 @@ template <class V> HiLo<V> sumOfProducts_64f(V x1, V y1, V x2, V y2) {
 
 // ---- The same in the 80-bit format, for finite nonzero factors of any size ----
 
-HiLo<Extended> splitVeltkampExt(Extended v) {
-    const Extended t = (0x1p33L + 1) * v;
-    const Extended hi = t - (t - v);
-    return {hi, v - hi};
-}
-
 HiLo<Extended> productExt(double x, double y) {
-    const auto [xh, xl] = splitVeltkampExt(toExtended(x));
-    const auto [yh, yl] = splitVeltkampExt(toExtended(y));
+    const auto [xh, xl] = splitByVeltkamp<33>(toExtended(x));
+    const auto [yh, yl] = splitByVeltkamp<33>(toExtended(y));
     const auto [hi, error] = fastTwoSum(xh * yh, yh * xl + xh * yl);
     return {hi, xl * yl + error};
 }

@@ -38,9 +38,8 @@ template <class Tier> struct TableLn : SingleLn<Tier> {
         constexpr float ln2Lo = f32(0x3A485FDF);
         constexpr std::array c{-0.25F, f32(0x3EAAAAAB), -0.5F};
 
-        const auto word = highWord(s);
-        const V n = toFloat(asSigned((word >> 20) - 1023U));
-        const auto [lnHi, lnLo, r] = lookup(logRecipLnTable65_32f, ((word & 0xFE000U) + 0x2000U) >> 14);
+        const V n = toFloat(exponentOf(s));
+        const auto [lnHi, lnLo, r] = lookup(logRecipLnTable65_32f, nearestCell<6>(s));
         const auto [mHi, mLo] = split<9>(mantissa(s));
         const V uHi = toFloat(mHi) * r - 1.0F; // exact
         const V uLo = toFloat(mLo) * r;
@@ -60,12 +59,11 @@ struct Ln_32fc_A11 : SingleLn<Ln_32fc_A11> {
     // s = 2^n (1 + f), with 1 + f in [sqrt(1/2), sqrt 2), from the upper word of s alone.
     template <Doubles W> static auto lnFar(W s) {
         constexpr uint32_t rootOfHalf = 0x3FE6A09F;
-        constexpr float ln2 = f32(0x3F317218);
         constexpr std::array c{f32(0x3E3623C0), f32(0xBE8B912B), f32(0x3EAC4F2A), f32(0xBEFFACF8), f32(0x3F7FFD83)};
         const auto offset = highWord(s) - rootOfHalf;
         const auto n = toFloat(asSigned(offset) >> 20);
         const auto f = fromBits(((offset & 0xFFFFFU) << 3) + bits(float(fromWords(rootOfHalf)))) - 1.0F;
-        return horner(f, c) * f + n * ln2;
+        return horner(f, c) * f + n * ln2<float>;
     }
 
     template <class V> static V angle(V y, V x) { return inverse::angle_32f_A11(y, x, abs(x) < abs(y)); }

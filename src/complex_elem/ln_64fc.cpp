@@ -71,8 +71,6 @@ template <class Tier> struct DoubleLn : ComplexLn<Cplx64f> {
     }
 };
 
-template <class V> V floorLog2(V s) { return toDouble(asSigned((highWord(s) >> 20) - 1023U)); }
-
 // A50 and A53: S in two parts, as 2^n (1 + u)/r with an 11-bit r from the table. A tier supplies farSeries, the P of
 // ln(1 + u) = u + u^2 P(u).
 template <class Tier> struct FullLn : DoubleLn<Tier> {
@@ -89,11 +87,10 @@ template <class Tier> struct FullLn : DoubleLn<Tier> {
     }
 
     template <class V> static V lnFar(V major, V minor) {
-        constexpr double ln2Hi =
-            f64(0x3FE62E42FEFA3800); // a multiple of 2^-42, like the table's heads: the sum is exact
+        constexpr double ln2Hi = f64(0x3FE62E42FEFA3800); // a multiple of 2^-42 like lnHi, so their sum is exact
         constexpr double ln2Lo = f64(0x3D2EF35793C76730);
         const auto [s, sLo] = norm(major, minor);
-        const V n = floorLog2(s);
+        const V n = toDouble(exponentOf(s));
         const V scale = fromBits(bits(0x1p1023) - bits(binade(s))); // 2^-n
         const V m = mantissa(s);
         const auto [r, lnHi, lnLo] = lookup(lnRecipTable_64fc_A50, bits(m + (0x1p46 - 1)) & 127U);
@@ -113,7 +110,6 @@ struct Ln_64fc_A26 : DoubleLn<Ln_64fc_A26> {
 
     // S = 2^n c (1 + u), with c the multiple of 1/256 nearest to the mantissa.
     template <class V> static V lnFar(V major, V minor) {
-        constexpr double ln2 = f64(0x3FE62E42FEFA39EF);
         constexpr double shift = 0x1p44 - 1; // leaves 256 (c - 1) in the last bits of a sum
         constexpr std::array p{f64(0x3FD5555856DF3D52), f64(0xBFE0000180C4E9AD), f64(0x3FEFFFFFFFFFF65D)};
         const V s = minor * minor + major * major;
@@ -121,7 +117,7 @@ struct Ln_64fc_A26 : DoubleLn<Ln_64fc_A26> {
         const V shifted = orBits(m, f64(1)) + shift; // the last bit sends a tie upward
         const auto [lnC, invC] = lookup(lnRecipTable257, bits(shifted) & 511U);
         const V u = (m - (shifted - shift)) * invC;
-        return horner(u, p) * u + (lnC + floorLog2(s) * ln2);
+        return horner(u, p) * u + (lnC + toDouble(exponentOf(s)) * ln2<double>);
     }
 
     template <class V> static V angle(V y, V x) {

@@ -73,7 +73,7 @@ struct EstimatedSqrt : SingleSqrt {
 
         // A part more than 30 binades below the other is dropped from the modulus. The operand is scaled by 2^-k, which
         // brings the real part into [1, 4), or the imaginary one where the real part is dropped.
-        const auto gap = asSigned((bits(a) >> 23) - (bits(b) >> 23));
+        const auto gap = exponentOf(a) - exponentOf(b);
         const auto onlyIm = isZero(a) || gap < -30;
         const auto k = onlyIf(nonzero, (bits(select(onlyIm, b, a)) - one) & 0xFF000000U); // in the exponent field
         const V x = onlyIf(!onlyIm, a) * fromBits(one - k);

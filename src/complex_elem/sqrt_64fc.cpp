@@ -84,7 +84,7 @@ Complex<double> realDominantRoot(Complex<double> z) {
     const HiLo<double> x = split<26>(abs(z.re));
     const double y = abs(z.im);
     const HiLo<double> inverse = inverseRoot(x);
-    const int quotientExponent = ((magnitudeWord(y) >> 20) - 1023) - ((magnitudeWord(z.re) >> 21) - 511);
+    const int quotientExponent = exponentOf(abs(y)) - ((magnitudeWord(z.re) >> 21) - 511);
     const bool tiny = magnitudeWord(y) < magnitudeWord(0x1p-968) || quotientExponent < -960;
     const double smaller =
         tiny ? tinyHalfProduct(y, inverse) : rounded(product(y, {0.5 * inverse.hi, 0.5 * inverse.lo}));

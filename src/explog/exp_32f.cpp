@@ -12,15 +12,13 @@ namespace {
 
 constexpr float overflowLimit = f32(0x42B17218); // just above 128 ln2
 
-constexpr double invLn2 = f64(0x3FF71547652B82FE);
-
 // e^x for a subnormal result, as 2^k * 2^f in double precision, so that it is rounded only once.
 float subnormalExp(float x) {
     constexpr std::array odd{f64(0x3F55F456A8A729EC), f64(0x3FAC6AED4B951D00), f64(0x3FE62E430C7E922C)};
     constexpr std::array even{f64(0x3F241D33371366F6), f64(0x3F83B2DBBC0F45AE), f64(0x3FCEBFBDADCB0CA8)};
     constexpr double a0 = f64(0x3FF00000002614FF);
 
-    const double p = toDouble(x) * invLn2;
+    const double p = toDouble(x) * invLn2<double>;
     const double t = p + shifter<double>;
     const double f = (shifter<double> - t) + p;
     const double f2 = f * f;
@@ -75,23 +73,20 @@ struct Exp_32f_A11 : Unary<float> {
     template <class V> static auto refused(V x) { return magnitudeWord(x) >= magnitudeWord(87.25F); }
 
     template <class V> static V formula(V x) {
-        constexpr float invLn2 = f32(0x3FB8AA3B);
-        constexpr float ln2 = f32(0x3F317218);
         constexpr std::array c{f32(0x3E2AAA8D), f32(0x3F00F657), f32(0x3F80017A), 1.0F};
-        const V t = x * invLn2 + shifter<V>;
-        const V r = x - (t - shifter<V>)*ln2;
+        const V t = x * invLn2<float> + shifter<V>;
+        const V r = x - (t - shifter<V>)*ln2<float>;
         return horner(r, c) * pow2(bits(t));
     }
 
     // The same in double precision, good for |x| <= 160, where it overflows or underflows in the narrowing.
     template <class V> static V wideFormula(V x) {
-        constexpr double ln2 = f64(0x3FE62E42FEFA39EF);
         constexpr std::array d{f64(0x3F56AB8CDD691A9D), f64(0x3F8126DBD49CFE0B), f64(0x3FA55589D9BC30D4),
                                f64(0x3FC5554092D1E188), f64(0x3FDFFFFFAA729C2F), f64(0x3FF0000009CEF2EE),
                                f64(0x3FF00000002662E5)};
         const auto wide = toDouble(x);
-        const auto t = wide * invLn2 + shifter<double>;
-        const auto r = wide - (t - shifter<double>)*ln2;
+        const auto t = wide * invLn2<float> + shifter<double>;
+        const auto r = wide - (t - shifter<double>)*ln2<double>;
         return toFloat(horner(r, d) * pow2(bits(t)));
     }
 

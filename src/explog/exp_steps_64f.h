@@ -41,7 +41,7 @@ template <class V> struct InExpSteps {
 
 template <class Steps, class V> InExpSteps<V> inExpSteps(V x) {
     constexpr uint64_t n = 1U << Steps::log2N;
-    constexpr double invStep = f64(0x3FF71547652B82FE) * n; // N/ln2
+    constexpr double invStep = invLn2<double> * n;
     const V t = x * invStep + shifter<V>;
     return {bits(t) >> Steps::log2N, bits(t) & (n - 1), Steps::remainder(x, t - shifter<V>)};
 }

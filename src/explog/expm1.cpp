@@ -34,8 +34,8 @@ template <class V> struct Factors {
 };
 
 template <class V> Factors<V> factorsOf(V x) {
-    constexpr double invStep = f64(0x40671547652B82FE); // 128/ln2
-    constexpr double stepHi = f64(0x3F762E4200000000);  // ln2/128 in 21 bits, so that k * stepHi is exact
+    constexpr double invStep = 128 * invLn2<double>;
+    constexpr double stepHi = f64(0x3F762E4200000000); // ln2/128 in 21 bits, so that k * stepHi is exact
     constexpr double stepLo = f64(0x3E2FDF473DE6AF28);
     constexpr double centredShifter = shifter<double> + 64; // leaves 128 m + (j + 64) in the low bits
 

@@ -10,13 +10,9 @@
 namespace nux {
 namespace {
 
-constexpr float ln2 = f32(0x3F317218);
-
 // ln(1 + f)/f on [0, 1), for A21.
 constexpr std::array lnQuotient{f32(0xBC09035D), f32(0x3D323945), f32(0xBDDB04BE), f32(0x3E353C09),
                                 f32(0xBE7AAE38), f32(0x3EAA5BDF), f32(0xBEFFFC6F), f32(0x3F7FFFFD)};
-
-template <class V> V exponentOf(V t) { return toFloat(asSigned(bits(t) >> 23) - 127); }
 
 template <class V, size_t K> V lnOfMantissa(V t, const std::array<float, K>& quotient) {
     const V f = mantissa(t) - 1.0F;
@@ -79,7 +75,7 @@ template <class Tier> struct Acosh : Family {
 };
 
 template <class V> V withExponent(V ofMantissa, V t, int n) {
-    return ofMantissa + (n == 0 ? exponentOf(t) : exponentOf(t) + float(n)) * ln2;
+    return ofMantissa + toFloat(exponentOf(t) + n) * ln2<float>;
 }
 
 // ---- Asinh and Acosh of A24: ln(a + sqrt(a^2 + Unit)) ----
@@ -94,7 +90,7 @@ template <int Unit, class V> V areaAboveFour(V a) {
     const V z = s * s;
     const V w = z * z;
     const V p = z * (f32(0x3E98F06F) * w + f32(0x3F2AAABD)) + w * f32(0x3ECCAF68);
-    return (e * f32(0x3F310000) + (f + (s * (p - f) + e * f32(0x3AE42FF0)))) + onlyIf(huge, ln2);
+    return (e * f32(0x3F310000) + (f + (s * (p - f) + e * f32(0x3AE42FF0)))) + onlyIf(huge, ln2<float>);
 }
 
 template <int Unit, class V> V wideArea(V narrow) {
@@ -102,7 +98,7 @@ template <int Unit, class V> V wideArea(V narrow) {
     constexpr double ln2Lo = 0xD1CF79ACp-64;
     const auto a = toDouble(narrow);
     const auto t = sqrt(a * a + double(Unit)) + a;
-    const auto e = toDouble(asSigned(highWord(t) >> 20) - 1023);
+    const auto e = toDouble(exponentOf(t));
     return toFloat(horner(mantissa(t), lookup(lnCubicTable256, highWord(t) >> 12 & 255U)) + (e * ln2Hi + e * ln2Lo));
 }
 
@@ -213,7 +209,8 @@ struct Atanh_32f_A11 : Atanh<Atanh_32f_A11> {
         constexpr std::array halfLn{f32(0x3CA74991), f32(0xBDA04A53), f32(0x3E1C93FD), f32(0xBE7E6923),
                                     f32(0x3EFFFC25)};
         const V q = (a + 1.0F) * rcpEstimate(1.0F - a);
-        return select(a < 0.5F, oddSeries(a, series), lnOfMantissa(q, halfLn) + exponentOf(q) * (ln2 / 2));
+        return select(a < 0.5F, oddSeries(a, series),
+                      lnOfMantissa(q, halfLn) + toFloat(exponentOf(q)) * (ln2<float> / 2));
     }
 };
 

@@ -12,10 +12,6 @@
 namespace nux {
 namespace {
 
-constexpr double ln2 = f64(0x3FE62E42FEFA39EF);
-
-template <class V> V exponentOf(V y) { return toDouble(asSigned(highWord(y) >> 20) - 1023); }
-
 NuxStatus acoshWarning(double x) {
     return !isNan(x) && asSigned(highWord(x)) < magnitudeWord(1.0) ? statusDomain : statusOk;
 }
@@ -38,7 +34,7 @@ struct Asinh : InBlocks {
         constexpr std::array c{f64(0x3FC24998090DC555), f64(0xBFC555C54DD57D75), f64(0x3FC9999998867A53),
                                f64(0xBFCFFFFFFF201E13), f64(0x3FD55555555555A7), f64(0xBFE000000000001C)};
         const auto [r, hi, lo] = lookup(asinhLnTable65, nearestCell<6>(v));
-        const V e = exponentOf(v);
+        const V e = toDouble(exponentOf(v));
         const auto [mHi, mLo] = split<32>(mantissa(v));
         const V uHi = mHi * r - 1.0;
         const V uLo = mLo * r;
@@ -64,7 +60,7 @@ struct Asinh : InBlocks {
     template <class V> static V formula(V x) {
         const V a = abs(x);
         const auto huge = a >= f64(0x5FE7DDDF6B095FF1); // 1e154
-        return orBits(ln(select(huge, a, sqrt(a * a + 1.0) + a)) + onlyIf(huge, ln2), signOf(x));
+        return orBits(ln(select(huge, a, sqrt(a * a + 1.0) + a)) + onlyIf(huge, ln2<double>), signOf(x));
     }
 
     template <class V> static V secondFormula(V x) {
@@ -73,12 +69,13 @@ struct Asinh : InBlocks {
 };
 
 struct Acosh : InBlocks {
-    template <class V> static V ln(V y, V e) {
+    // ln(2^n y)
+    template <class V> static V ln(V y, int n) {
         constexpr std::array c{f64(0xBFC51E49A83C3738), f64(0x3FC9995B309BEE6F), f64(0xBFCFFFFFDF59C703),
                                f64(0x3FD55555555178B0), f64(0xBFDFFFFFFFFFFFAA), 1.0};
         const auto [hi, lo, reciprocal] = lookup(lnTable256, highWord(y) >> 12 & 255U);
         const V r = mantissa(y) * reciprocal - 1.0;
-        return ((r * horner(r, c) + lo) + hi) + e * ln2;
+        return ((r * horner(r, c) + lo) + hi) + toDouble(exponentOf(y) + n) * ln2<double>;
     }
 
     template <class V> static auto refused(V x) { return outside(highWord(x), highWord(1.0), highWord(0x1p512)); }
@@ -92,11 +89,11 @@ struct Acosh : InBlocks {
         const V s = select(far, x * x, x) - 1.0;
         const V root = sqrt(s);
         const auto [even, odd] = hornerChains(s * s, q);
-        return select(far, ln(root + x, exponentOf(root + x)), orderedMul(root, even + s * odd));
+        return select(far, ln(root + x, 0), orderedMul(root, even + s * odd));
     }
 
     template <class V> static V secondFormula(V x) {
-        return select(x == infinity<double>, x, select(x >= 0x1p512, ln(x, exponentOf(x) + 1.0), formula(x)));
+        return select(x == infinity<double>, x, select(x >= 0x1p512, ln(x, 1), formula(x)));
     }
 
     static NuxStatus warning(double x) { return acoshWarning(x); }
@@ -125,7 +122,7 @@ struct Atanh : InBlocks {
             f64(0x3FC55555554BE332), f64(0xBFCFFFFFFFFFEC1A), f64(0x3FDFFFFFFFFFFFFD)};
         const V u = mantissa(y) - 1.0;
         const auto [even, odd] = hornerChains(u * u, g);
-        return (odd * (u * u) + even * u) + exponentOf(y) * (ln2 / 2);
+        return (odd * (u * u) + even * u) + toDouble(exponentOf(y)) * (ln2<double> / 2);
     }
 
     template <class V> static auto refused(V x) { return magnitudeWord(x) >= magnitudeWord(1.0); }

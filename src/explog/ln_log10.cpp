@@ -150,7 +150,7 @@ constexpr double shortLog10OfE = 111.0 / 256;
 // ---- Ln ----
 
 struct Ln_32f_A11 : PolynomialLog<Ln_32f_A11> {
-    static constexpr float logOf2 = f32(0x3F317218);
+    static constexpr float logOf2 = ln2<float>;
     static constexpr Extended x87LogOf2 = Natural::logOf2;
     static constexpr std::array c{f32(0x3E3623C0), f32(0xBE8B912B), f32(0x3EAC4F2A), f32(0xBEFFACF8), f32(0x3F7FFD83)};
 };

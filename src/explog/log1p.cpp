@@ -33,7 +33,7 @@ template <class V> Terms<V> termsOf(V u, HiLo<V> v) {
     constexpr std::array even{f64(0xBFC5555F7BD1FCD4), f64(0xBFCFFFFFFFFE169D), -0.5};
     constexpr std::array odd{f64(0x3FC999A24CDB6ABC), f64(0x3FD555555554D0DF)};
 
-    const V k = toDouble(asSigned(highWord(u) >> 20) - Format<V>::bias);
+    const V k = toDouble(exponentOf(u));
     const auto [hi, lo] = lookup(logRecipLnTableB, cellOf(u));
     const V whole = v.hi + v.lo;
     const V w = whole * whole;

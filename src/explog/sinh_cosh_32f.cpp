@@ -106,11 +106,10 @@ struct Sinh_32f_A24 : Hyperbolic<Sinh_32f_A24, Parity::odd> {
     static constexpr float fastLimit = finiteLimit;
 
     template <class V> static V ordinary(V a) {
-        constexpr double invLn2 = f64(0x3FF71547652B82FE);
         constexpr std::array c{f64(0x3EEFE1783307976F), f64(0x3F2446A1FDA04945), f64(0x3F55D8A7088EC31B),
                                f64(0x3F83B29DC40D78FB), f64(0x3FAC6B08AAF2E43B), f64(0x3FCEBFBE0A4BE800),
                                f64(0x3FE62E42FF11628F), f64(0x3FEFFFFFFFFABBCE)};
-        const auto y = toDouble(a) * invLn2;
+        const auto y = toDouble(a) * invLn2<double>;
         const auto t = y + shifter<double>;
         const auto f = y - (t - shifter<double>);
         const auto up = pow2(bits(t) - 1);

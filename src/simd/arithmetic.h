@@ -149,6 +149,11 @@ template <class V, class Top, class... Rest> V horner(V x, Top top, Rest... rest
     return sum;
 }
 
+// A series cut short: the last Count of its coefficients.
+template <int Count, class C, size_t K> constexpr std::array<C, Count> lowestTerms(const std::array<C, K>& c) {
+    return tabulate<Count>([&](size_t k) { return c[K - Count + k]; });
+}
+
 template <class V> struct EvenOdd {
     V even, odd;
 };
@@ -186,6 +191,9 @@ template <class V> HiLo<V> fastTwoDifference(V a, Same<V> b) {
     const V hi = a - b;
     return {hi, (a - hi) - b};
 }
+
+template <Reals V> constexpr Lane<V> ln2 = Floats<V> ? Lane<V>(f32(0x3F317218)) : Lane<V>(f64(0x3FE62E42FEFA39EF));
+template <Reals V> constexpr Lane<V> invLn2 = Floats<V> ? Lane<V>(f32(0x3FB8AA3B)) : Lane<V>(f64(0x3FF71547652B82FE));
 
 // Adding this constant rounds a value to an integer k, which then stands in the low bits of the sum's pattern.
 template <Reals V> constexpr Lane<V> shifter = Floats<V> ? Lane<V>(0x1.8p23) : Lane<V>(0x1.8p52);

@@ -112,6 +112,11 @@ template <Reals V> constexpr auto notNormal(V x) {
 template <Reals V> constexpr V mantissa(V x) { return orBits(andBits(x, Format<V>::fractionMask), Lane<V>(1)); }
 template <Reals V> constexpr V binade(V x) { return andBits(x, Format<V>::exponentMask); }
 
+// And e, for a positive x.
+template <Reals V> constexpr auto exponentOf(V x) {
+    return asSigned(highWord(x) >> Format<V>::fractionBits % 32) - Format<V>::bias;
+}
+
 // Of the points 1 + j/2^Bits, the one nearest to the significand of x, a tie going up.
 template <int Bits, class V> auto nearestCell(V x) {
     constexpr int shift = (Floats<V> ? 23 : 20) - Bits;

@@ -88,10 +88,7 @@ template <int Terms, Doubles V> SmallAngle<V> smallAngle(HiLo<V> r) {
                            f64(0xBFC5555555555555)};
     constexpr std::array c{f64(0x3EFA01A01A01A01A), f64(0xBF56C16C16C16C17), f64(0x3FA5555555555555), -0.5};
     const V z = r.hi * r.hi;
-    const auto series = [&](const auto& all) {
-        return horner(z, tabulate<Terms>([&](int k) { return all[4 - Terms + k]; })) * z;
-    };
-    return {r.hi, r.lo, series(s) * r.hi, series(c)};
+    return {r.hi, r.lo, (horner(z, lowestTerms<Terms>(s)) * z) * r.hi, horner(z, lowestTerms<Terms>(c)) * z};
 }
 
 // sin(a + r) = sin a cos r + cos a sin r, as a head and five corrections.

@@ -61,7 +61,7 @@ inline Extended fromFields(uint32_t signAndExponent, uint64_t significand) {
 inline Extended pow2Ext(int n) { return fromFields(uint32_t(n + extendedBias), uint64_t{1} << 63); }
 
 // |x| scaled into [1, 2), for a normal x.
-inline Extended mantissaOf(Extended x) { return fromFields(extendedBias, significandOf(x)); }
+inline Extended mantissa(Extended x) { return fromFields(extendedBias, significandOf(x)); }
 
 // The angle of the point (x, y), in [-pi, pi], for every pair of operands. It has 64 bits at any precision setting.
 inline Extended arcTangent(Extended y, Extended x) {

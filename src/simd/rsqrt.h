@@ -17,7 +17,7 @@ template <Doubles V> V rsqrtSeed_64f(V x) {
 // (1 + e)^(-1/2) - 1, by the binomial series.
 template <int Degree, Reals V> V rsqrtSeries(V e) {
     constexpr std::array<Lane<V>, 5> c{-0.24609375, 0.2734375, -0.3125, 0.375, -0.5};
-    return horner(e, tabulate<Degree>([&](int k) { return c[5 - Degree + k]; })) * e;
+    return horner(e, lowestTerms<Degree>(c)) * e;
 }
 
 } // namespace nux

@@ -79,12 +79,10 @@ struct Erfc_32f_A11 : FloatErfc {
 
     // +-e^(-x^2) = +-2^-n e^r
     template <class V> static V signedGaussian(V x) {
-        constexpr float invLn2 = f32(0x3FB8AA3B);
-        constexpr float ln2 = f32(0x3F317218);
         constexpr std::array taylor{f32(0x3D2AAAAB), f32(0x3E2AAAAB), 0.5F, 1.0F, 1.0F};
         const V square = x * x;
-        const V shifted = square * invLn2 + shifter<V>;
-        const V r = (shifted - shifter<V>)*ln2 - square;
+        const V shifted = square * invLn2<float> + shifter<V>;
+        const V r = (shifted - shifter<V>)*ln2<float> - square;
         const V scale = pow2(20U - bits(shifted)) * 0x1p-20F; // may be subnormal
         return horner(r, taylor) * orBits(scale, signOf(x));
     }

@@ -7,7 +7,7 @@
 
 namespace nux::erfs {
 
-constexpr double invStep = f64(0x40671547652B82FE); // 128/ln2
+constexpr double invStep = 128 * invLn2<double>;
 
 // +-e^t with the sign of `sign`, which is +0 or -0, to some 40 bits. 2^m must be normal.
 template <class V> V signedExp(V t, V sign) {

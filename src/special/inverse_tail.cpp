@@ -26,7 +26,7 @@ HiLo<double> minusLn(double x, int exponent) {
         x = orBits(x, 1.0) - 1.0; // 2^1022 x, even under denormals-are-zero
         exponent -= 1022;
     }
-    const double n = int(highWord(x) >> 20) - Format<double>::bias + exponent;
+    const double n = exponentOf(x) + exponent;
     const double m = mantissa(x);
     const uint32_t j = highWord(x) >> 12 & 0xFF;
     const double c = logRecipTable[j];

@@ -121,9 +121,10 @@ void printReport(const std::vector<Judge>& judges, size_t samples, bool swept) {
     for (const Judge& judge : judges) {
         const Member& member = judge.member();
         const Worst& worst = judge.errors().ordinary;
+        const bool onlyAllowed = worst.ulps == 0 && !judge.allowances().empty();
         std::printf("| %s | %s | %s | %s |\n", member.name.c_str(),
-            swept && canBeSwept(member) ? "all" : std::to_string(samples).c_str(), figureOf(member, worst).c_str(),
-            operandOf(member, worst).c_str());
+            swept && canBeSwept(member) ? "all" : std::to_string(samples).c_str(),
+            onlyAllowed ? "see below" : figureOf(member, worst).c_str(), operandOf(member, worst).c_str());
     }
 
     std::printf("\n## Bounds weaker than the suffix\n\n| Member | Bound | Worst error there |\n| --- | --- | --- |\n");

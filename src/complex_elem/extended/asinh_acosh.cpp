@@ -23,7 +23,7 @@ template <int One> LogReduction reducedSum(Extended a) {
         return reduceForLog(ah + root, al + correction);
     }
     if (e >= (One > 0 ? 38 : 34)) {
-        const auto [hi, lo] = splitByShifting<52>(mantissaOf(a));
+        const auto [hi, lo] = splitByShifting<52>(mantissa(a));
         LogReduction twice = reduceForLog(hi, lo);
         twice.n = e + 1;
         return twice;

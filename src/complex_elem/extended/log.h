@@ -33,7 +33,7 @@ inline LogReduction reduceForLog(Extended head, Extended tail) {
 // For any positive normal w.
 inline LogReduction reduceForLog(Extended w) {
     const uint32_t k = logIndexOf(w);
-    const auto [head, tail] = splitByShifting<32>(mantissaOf(w));
+    const auto [head, tail] = splitByShifting<32>(mantissa(w));
     const Extended r = toExtended(logRecipTable[k]);
     return {exponentOf(w), k, head * r - 1, tail * r};
 }
