@@ -55,7 +55,7 @@ private:
 };
 
 // The tiers of a family and a type share one baseline.
-std::string baselineName(const Member& member) { return member.name.substr(0, member.name.rfind("_A")) + "_baseline"; }
+std::string baselineName(const Member& member) { return member.nameWithoutTier() + "_baseline"; }
 
 const char* labelOf(Baseline::Kind kind) {
     switch (kind) {

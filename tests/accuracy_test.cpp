@@ -9,13 +9,18 @@ namespace {
 
 using Accuracy = testing::TestWithParam<Member>;
 
+// The parameter stands for all its tiers.
 TEST_P(Accuracy, StaysWithinItsBound) {
-    const Member& member = GetParam();
-    const Judge judge = sampled(member, member.isReal() ? 12000 : 3000);
-    for (const Worst& worst : judge.errors().all()) EXPECT_LE(worst.share, 1) << describe(member, worst);
+    for (const Peers& peers : groupedAsPeers(membersMatching(GetParam().nameWithoutTier() + "(_|$)"))) {
+        for (const Judge& judge : sampled(peers, GetParam().isReal() ? 12000 : 4000)) {
+            for (const Worst& worst : judge.errors().all())
+                EXPECT_LE(worst.share, 1) << describe(judge.member(), worst);
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Accuracy, testing::ValuesIn(allMembers()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(All, Accuracy, testing::ValuesIn(membersMatching("[^_]+_[^_]+(_A24|_A53)?$")),
+    [](const auto& test) { return test.param.nameWithoutTier(); });
 
 } // namespace
 } // namespace nux::test

@@ -61,6 +61,8 @@ TEST(Library, OnlyTheTiersOfTheComplexKernelFamiliesShareBodies) {
         const bool shares = matches("(A?(Sin|Cos|Tan|sin|cos|tan)h?|Log10|Powx?)_..fc_A(21|24|50|53)", member);
         EXPECT_NE(bodies.insert(*slotOf(member)).second, shares) << member;
     }
+    EXPECT_EQ(allMembers().size(), 390U);
+    EXPECT_EQ(bodies.size(), 330U);
 }
 
 TEST(Library, StatusIsTheLastWarning) {

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# linkage.sh <library> <header>: the library exports only what the header declares, needs no library but the C
+# linkage.sh <library> <header>: the library exports exactly what the header declares, needs no library but the C
 # library, and runs nothing when it is loaded.
 set -euo pipefail
 
 exported=$(nm -D --defined-only --format=just-symbols "$1" | sort)
 declared=$(grep -oE '\bnux(s\w+|kaGetLibVersion)\(' "$2" | tr -d '(' | sort)
-if comm -23 <(echo "$exported") <(echo "$declared") | grep .; then exit 1; fi
+diff <(echo "$declared") <(echo "$exported")
 
 if readelf -d "$1" | grep -E 'NEEDED|INIT|FINI' | grep -v 'libc\.so'; then exit 1; fi

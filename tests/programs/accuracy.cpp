@@ -24,6 +24,21 @@ template <class F> void onEveryCore(F work) {
     for (std::jthread& thread : threads) thread = std::jthread(work);
 }
 
+std::vector<Judge> sampledInParallel(const std::vector<Peers>& groups, size_t samples) {
+    std::vector<std::vector<Judge>> results(groups.size());
+    std::atomic<size_t> next = 0, done = 0;
+    onEveryCore([&] {
+        for (size_t k; (k = next++) < groups.size();) {
+            results[k] = sampled(groups[k], samples);
+            std::fprintf(
+                stderr, "\rsampled %zu of %zu: %-20s", ++done, groups.size(), groups[k][0].nameWithoutTier().c_str());
+        }
+    });
+    std::vector<Judge> judges;
+    for (const std::vector<Judge>& group : results) judges.insert(judges.end(), group.begin(), group.end());
+    return judges;
+}
+
 // ---- The sweep ----
 
 constexpr size_t chunk = 4096;
@@ -169,22 +184,13 @@ int main(int argc, char** argv) try {
         }
     }
 
-    std::vector<Judge> judges;
-    for (const Member& member : membersMatching(pattern)) judges.emplace_back(member);
-    std::atomic<size_t> next = 0;
-    onEveryCore([&] {
-        for (size_t k; (k = next++) < judges.size();) {
-            judges[k] = sampled(judges[k].member(), samples);
-            std::fprintf(stderr, "\rsampled %zu of %zu ", k + 1, judges.size());
-        }
-    });
-
+    std::vector<Judge> judges = sampledInParallel(groupedAsPeers(membersMatching(pattern)), samples);
     std::map<std::string, std::vector<Judge*>> families;
     for (Judge& judge : judges) {
         if (swept && canBeSwept(judge.member())) families[judge.member().family].push_back(&judge);
     }
     for (const auto& [name, family] : families) {
-        std::fprintf(stderr, "\rsweeping %-20s", name.c_str());
+        std::fprintf(stderr, "\rsweeping %-32s", name.c_str());
         sweep(family);
     }
     std::fprintf(stderr, "\n");

@@ -31,6 +31,7 @@ struct Member {
     bool takesValue;
     Routine call;
 
+    std::string nameWithoutTier() const { return name.substr(0, name.rfind("_A")); }
     int operandParts() const { return sources * sourceParts; }
     int resultParts() const { return destinations * destinationParts; }
     size_t partSize() const { return single ? sizeof(float) : sizeof(double); }

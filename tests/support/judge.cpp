@@ -20,6 +20,20 @@ double shareOf(long double error, long double bound) { return error <= 0 || boun
 
 Point asPoint(const Exact& exact) { return {double(exact[0]), double(exact[1])}; }
 
+void judgeCall(Judge& judge, const std::vector<Point>& operands, const std::vector<Exact>& exact) {
+    const bool followsRoundingMode = judge.member().family == "Rint" || judge.member().family == "NearbyInt";
+    Batch batch(judge.member(), operands);
+    batch.run();
+    for (size_t i = 0; i < batch.size(); ++i) judge.judge(batch.operand(i), batch.result(i), exact[i]);
+    for (const Environment environment : unusualEnvironments) {
+        if (followsRoundingMode && (environment.sse & roundingTowardZero.sse) != 0) continue;
+        batch.run(environment);
+        for (size_t i = 0; i < batch.size(); ++i) {
+            judge.judgeUnusual(environment, batch.operand(i), batch.result(i), exact[i]);
+        }
+    }
+}
+
 } // namespace
 
 std::vector<Worst> Errors::all() const {
@@ -101,30 +115,33 @@ void Judge::rejudge(const Errors& screened) {
     std::for_each(screened.allowed.begin(), screened.allowed.end(), again);
 }
 
-Judge sampled(const Member& member, size_t count) {
-    const bool followsRoundingMode = matches("Rint|NearbyInt", member);
-    Judge judge(member);
+std::vector<Peers> groupedAsPeers(const std::vector<Member>& members) {
+    std::vector<Peers> groups;
+    for (const Member& member : members) {
+        if (groups.empty() || groups.back()[0].nameWithoutTier() != member.nameWithoutTier() ||
+            &profileOf(groups.back()[0]) != &profileOf(member)) {
+            groups.emplace_back();
+        }
+        groups.back().push_back(member);
+    }
+    return groups;
+}
+
+std::vector<Judge> sampled(const Peers& peers, size_t count) {
+    std::vector<Judge> judges(peers.begin(), peers.end());
     std::map<std::array<uint64_t, 4>, Exact> known; // probes and their neighbours come many times
-    for (const std::vector<Point>& operands : trialCalls(member, count)) {
-        Batch batch(member, operands);
+    for (const std::vector<Point>& operands : trialCalls(peers[0], count)) {
+        const Batch rounded(peers[0], operands);
         std::vector<Exact> exact;
         if (known.size() > 1000) known.clear();
-        batch.run();
-        for (size_t i = 0; i < batch.size(); ++i) {
-            const auto [entry, isNew] = known.try_emplace(std::bit_cast<std::array<uint64_t, 4>>(batch.operand(i)));
-            if (isNew) entry->second = reference(member, batch.operand(i));
+        for (size_t i = 0; i < rounded.size(); ++i) {
+            const auto [entry, isNew] = known.try_emplace(std::bit_cast<std::array<uint64_t, 4>>(rounded.operand(i)));
+            if (isNew) entry->second = reference(peers[0], rounded.operand(i));
             exact.push_back(entry->second);
-            judge.judge(batch.operand(i), batch.result(i), exact[i]);
         }
-        for (const Environment environment : unusualEnvironments) {
-            if (followsRoundingMode && (environment.sse & roundingTowardZero.sse) != 0) continue;
-            batch.run(environment);
-            for (size_t i = 0; i < batch.size(); ++i) {
-                judge.judgeUnusual(environment, batch.operand(i), batch.result(i), exact[i]);
-            }
-        }
+        for (Judge& judge : judges) judgeCall(judge, operands, exact);
     }
-    return judge;
+    return judges;
 }
 
 std::string describe(const Member& member, const Worst& worst) {

@@ -48,8 +48,12 @@ private:
     Errors errors_;
 };
 
-// Runs the member's trial calls in every environment.
-Judge sampled(const Member& member, size_t count);
+// Members that get the same trial calls and have the same true results: as a rule, the tiers of a family and a type.
+using Peers = std::vector<Member>;
+std::vector<Peers> groupedAsPeers(const std::vector<Member>& members);
+
+// Runs their trial calls in every environment.
+std::vector<Judge> sampled(const Peers& peers, size_t count);
 
 std::string describe(const Member& member, const Worst& worst);
 
