@@ -38,6 +38,7 @@ template <class V> V normalised(V x) { return select(isFinite(x), abs(x), 1.0F) 
 struct CubeRootFamily : Unary<float> {
     static constexpr Modes modes = roundToNearest;
     using Loop = Blocks<8, SecondFormula>;
+    static constexpr int lanes = 16;
 
     template <class V> static auto refused(V x) { return notNormal(x); }
 };
@@ -69,8 +70,6 @@ struct Cbrt : CubeRootFamily {
 };
 
 template <class Root> struct Squared : CubeRootFamily {
-    static constexpr int lanes = 8;
-
     template <class V> static V square(V c) { return c * c; }
     template <class V> static V formula(V x) { return square(Root::formula(x)); }
     template <class V> static V secondFormula(V x) { return square(Root::secondFormula(x)); }
@@ -89,7 +88,6 @@ struct InvCbrt : CubeRootFamily {
 
 template <bool Refined> struct SeededInvCbrt : InvCbrt {
     using Loop = Blocks<8, SecondFormula, PaddedTail>;
-    static constexpr int lanes = 8;
 
     template <class V> static V formula(V x) {
         constexpr std::array u{f32(0x3CEB9D35), f32(0xBE63D275), f32(0x3F32E120), f32(0xBF969914), f32(0x3FD5F3AB)};
@@ -107,16 +105,12 @@ template <bool Refined> struct SeededInvCbrt : InvCbrt {
 } // namespace
 
 struct Cbrt_32f_A11 : Cbrt {
-    static constexpr int lanes = 8;
-
     template <class V> static V formula(V x) {
         return rebuild(horner(mantissa(x), f32(0x3CBE124C), f32(0xBE276FE8), f32(0x3F168BB1), f32(0x3F0D6308)), x);
     }
 };
 
 struct Cbrt_32f_A21 : Cbrt {
-    static constexpr int lanes = 8;
-
     template <class V> static V formula(V x) {
         constexpr std::array b{f32(0x3AD27EA7), f32(0xBC0990E4), f32(0x3CADDCF2), f32(0xBD1AF70E),
                                f32(0x3D79FAB0), f32(0xBDE368D2), f32(0x3EAAAA59), 1.0F};

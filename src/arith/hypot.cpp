@@ -84,7 +84,7 @@ template <class T> T hypotScalar(T a, T b) {
 template <class T, class Form> struct Magnitude : Form {
     static constexpr Modes modes = roundToNearest | readSubnormals;
     using Loop = Blocks<32 / sizeof(T), RedoBlock, SpecialTail>;
-    static constexpr int lanes = 32 / sizeof(T);
+    static constexpr int lanes = Floats<T> ? 8 : 16;
 
     template <class V> static auto formula(V a, V b) {
         const HiLo<V> sum = sumOfSquares(a, b);

@@ -136,6 +136,7 @@ struct Recipe {
 template <Recipe R> struct Method {
     static constexpr Modes modes = roundToNearest | readSubnormals;
     using Loop = Blocks<4, RedoBlock, SpecialTail>;
+    static constexpr int lanes = 8;
 
     static constexpr bool twoParts = R.inBlocks != Series::quadratic;
     static constexpr int32_t lowestFast = -964 * 128 + 1; // of 128 M + j

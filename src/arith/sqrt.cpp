@@ -101,8 +101,6 @@ template <class T, class Root> struct RootTimesX : Pow3o2<T> {
 
 // With x = m E: (y0 + c) m^2 E^2, where y0 and the head of m are short enough for y0 mHi^2 to be exact.
 template <class T, int SeedDigits, int Digits, int Degree> struct SquareOverRoot : Pow3o2<T> {
-    static constexpr int lanes = 4;
-
     template <class V> static V formula(V x) {
         const V y0 = head<SeedDigits>(seed(x));
         const V c = rsqrtSeries<Degree>(residual(split<Digits>(x), y0)) * y0;

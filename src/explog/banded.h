@@ -31,23 +31,23 @@ template <class Method> struct General<Method, double> : Unary<double> {
     static Element<double> special(double x) { return refused(x) ? Method::ofRare(x) : Element<double>{formula(x)}; }
 };
 
-// The x87 narrows the results, so that they are rounded to nearest and overflow to infinity whatever the MXCSR says.
+// The results are narrowed to nearest whatever the MXCSR says: on their bits in the common bands, where they are
+// normal floats, and otherwise by the x87.
 template <class Method> struct General<Method, float> : Unary<float> {
     static constexpr Modes modes = x87Double;
     static constexpr int lanes = 8;
 
-    static float nearestFloat(double y) { return toFloat(toExtended(y)); }
-
     template <class V> static auto refused(V x) { return Method::isRare(toDouble(x)); }
 
     template <class V> static V formula(V x) {
-        const auto y = Method::inCommonBands(toDouble(x));
-        return load<laneCount<V>>(tabulate<laneCount<V>>([&](int lane) { return nearestFloat(y[lane]); }).data());
+        constexpr uint64_t dropped = (1U << 29) - 1;
+        const auto y = bits(Method::inCommonBands(toDouble(x)));
+        return toFloat(fromBits((y + dropped / 2 + (y >> 29 & 1U)) & ~dropped));
     }
 
     static Element<float> special(float x) {
         const auto [wide, warning] = General<Method, double>::special(toDouble(x));
-        const float y = nearestFloat(wide);
+        const float y = toFloat(toExtended(wide));
         return {y, isInf(y) && isFinite(wide) ? statusOverflow : warning};
     }
 };

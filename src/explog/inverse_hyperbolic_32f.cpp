@@ -36,7 +36,7 @@ template <class V, size_t K> V oddSeries(V a, const std::array<float, K>& c) {
 struct Family : Unary<float> {
     static constexpr Modes modes = roundToNearest;
     using Loop = Blocks<8, SecondFormula, PaddedTail>;
-    static constexpr int lanes = 8;
+    static constexpr int lanes = 16;
 };
 
 // ---- Asinh and Acosh of A11 and A21. A tier supplies ln(t, n) = ln(2^n t). ----

@@ -26,6 +26,7 @@ NuxStatus atanhWarning(double x) {
 struct InBlocks : Unary<double> {
     static constexpr Modes modes = roundToNearest;
     using Loop = Blocks<4, SecondFormula>;
+    static constexpr int lanes = 8;
 };
 
 struct Asinh : InBlocks {

@@ -88,6 +88,7 @@ struct RoundedTableSinh : RoundedTable {
 
 struct RoundedTableCosh : RoundedTable {
     using Loop = Blocks<2, SecondFormula>;
+    static constexpr int lanes = 8;
 
     template <class V> static V rebuild(const Halves<V>& halves) {
         using S = ExpSteps128;

@@ -19,6 +19,7 @@ template <int Log2PerBinade, class V> auto cellOf(V a, Lane<V> first, Lane<V> la
 template <const auto& Table, int Log2PerBinade, float First> struct SingleTanh : Unary<float> {
     static constexpr Modes modes = roundToNearest;
     using Loop = Blocks<4>;
+    static constexpr int lanes = 8;
 
     template <class V> static V formula(V x) {
         constexpr float saturation = 10;
@@ -32,6 +33,7 @@ template <const auto& Table, int Log2PerBinade, float First> struct SingleTanh :
 template <class Tier> struct DoubleTanh : Unary<double> {
     static constexpr Modes modes = roundToNearest;
     using Loop = Blocks<4, SecondFormula, PaddedTail>;
+    static constexpr int lanes = 8;
 
     static constexpr double saturation = 20;
 
@@ -66,7 +68,6 @@ struct Tanh_64f_A50 : PlainTanh {};
 
 // c0 + t (c1 + t q), with the two outer steps in twice the precision.
 struct Tanh_64f_A53 : DoubleTanh<Tanh_64f_A53> {
-    static constexpr int lanes = 8;
 
     template <class V> static HiLo<V> exactSum(V c, V u) {
         const V sum = c + u;
