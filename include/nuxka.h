@@ -6,7 +6,7 @@
  * Arguments  Sources, then destinations, then len, the number of elements in each array. No alignment is needed. A
  *            destination may be the same array as a source of its type, but should not overlap one in part.
  * Status     Negative: the call was refused and nothing was written. Positive: every element was computed, and at
- *            least one was special; the value is the warning of the last such element.
+ *            least one was special; the value is the warning of the last such element (see docs/reference.md).
  * Modes      Every function leaves the caller's floating-point modes as it found them.
  * Threads    The library keeps no state and allocates nothing: call anything from any thread.
  */
@@ -484,7 +484,7 @@ NuxStatus NUX_CALL nuxsArg_64fc_A26(const Cplx64f* src, double* dst, int32_t len
 NuxStatus NUX_CALL nuxsArg_64fc_A50(const Cplx64f* src, double* dst, int32_t len);
 NuxStatus NUX_CALL nuxsArg_64fc_A53(const Cplx64f* src, double* dst, int32_t len);
 
-/* ==== Complex elementary functions: no warnings ==== */
+/* ==== Complex elementary functions: any operand, and no warnings ==== */
 
 /* The square root with a real part >= 0; cut along the negative real axis. The imaginary part has the sign of the
  * operand's, also of a zero. An infinite imaginary part gives (+inf, that part) whatever the real part, even a NaN. */
@@ -522,8 +522,8 @@ NuxStatus NUX_CALL nuxsLog10_64fc_A50(const Cplx64f* src, Cplx64f* dst, int32_t 
 NuxStatus NUX_CALL nuxsLog10_64fc_A53(const Cplx64f* src, Cplx64f* dst, int32_t len);
 
 /* exp(src2 * ln src1), with no special cases: 0^0, inf^0 and 1^inf are NaN. The exponent w = src2 * ln src1 is rounded
-   to double, so in every tier the error is up to about 3 (1 + |w|) 2^-53 of the result's magnitude, besides the final
-   rounding; a part much smaller than the other has fewer correct bits. */
+ * to double, so in every tier the error is up to about 3 (1 + |w|) 2^-53 of the result's magnitude, besides the final
+ * rounding; a part much smaller than the other has fewer correct bits. */
 NuxStatus NUX_CALL nuxsPow_32fc_A11(const Cplx32f* src1, const Cplx32f* src2, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsPow_32fc_A21(const Cplx32f* src1, const Cplx32f* src2, Cplx32f* dst, int32_t len);
 NuxStatus NUX_CALL nuxsPow_32fc_A24(const Cplx32f* src1, const Cplx32f* src2, Cplx32f* dst, int32_t len);

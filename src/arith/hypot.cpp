@@ -3,8 +3,8 @@
 // a^2 + b^2 = H + L, where H, the sum of the squares of short heads, is exact. The root of S = H + L comes from the
 // inverse-root estimate and is corrected against H and L separately. A block is fast if every S is normal.
 #include "frame/member.h"
+#include "methods/rsqrt.h"
 #include "simd/extended.h"
-#include "simd/rsqrt.h"
 
 namespace nux {
 namespace {

@@ -1,7 +1,7 @@
 // InvSqrt: the processor's estimate as it is (A11), after a Newton step (A21), or after a series in its residual.
 // Positive normal numbers are fast.
 #include "frame/member.h"
-#include "simd/rsqrt.h"
+#include "methods/rsqrt.h"
 
 namespace nux {
 namespace {

@@ -5,7 +5,7 @@
 // x^(3/2) is the next better root cubed, or times x; in the best tiers it is x^2 / sqrt(x). Zeros and positive normal
 // numbers are fast.
 #include "frame/member.h"
-#include "simd/rsqrt.h"
+#include "methods/rsqrt.h"
 
 namespace nux {
 namespace {

@@ -5,8 +5,8 @@
 // while both are below 512. The double members also carry the factors as heads and tails, so each part is rounded only
 // once.
 #include "complex_elem/exp_kernel.h"
-#include "simd/circle.h"
-#include "simd/exp_steps_32f.h"
+#include "methods/circle.h"
+#include "methods/exp_steps_32f.h"
 #include "tables/exp2.h"
 #include "tables/sin_cos.h"
 
@@ -59,7 +59,7 @@ template <class V> struct Modulus {
 
 // With e^r - 1 = r + r^2 P(r).
 template <class V, size_t K> Modulus<V> modulusOf(V x, const std::array<double, K>& p) {
-    constexpr double invStep = f64(0x40571547652B82FE); // 64/ln2
+    constexpr double invStep = 64 * invLn2<double>;
     constexpr std::array step{f64(0x3F862E42FEFA0000), f64(0x3D1CF79ABC9E3B3A)};
     const auto [n, k] = nearestCount(x * invStep);
     const V r = remainder(x, n, step);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "complex_elem/log_kernel.h"
-#include "simd/angle.h"
+#include "methods/angle.h"
 
 namespace nux {
 

@@ -4,7 +4,7 @@
 // double precision, which needs no scaling. A refused element goes to the kernel, which works in the 80-bit format.
 #include "complex_elem/extended/sqrt.h"
 #include "complex_elem/sqrt.h"
-#include "simd/rsqrt.h"
+#include "methods/rsqrt.h"
 
 namespace nux {
 namespace {

@@ -4,7 +4,7 @@
 // direct range, [2^-459, 2^511) for both parts, no product of halves leaves the normal range; other operands are scaled
 // into it. A part more than 58 binades below the other does not count in the modulus, and one real root is enough.
 #include "complex_elem/sqrt.h"
-#include "simd/rsqrt.h"
+#include "methods/rsqrt.h"
 
 namespace nux {
 namespace {

@@ -4,7 +4,7 @@
 // A11:          e^x = 2^k * e^r, with x = k ln2 + r and |r| <= ln2/2, and no table.
 // The fast range ends near |x| = 126 ln2, where the power of two stops being normal.
 #include "frame/member.h"
-#include "simd/exp_steps_32f.h"
+#include "methods/exp_steps_32f.h"
 #include "tables/exp2.h"
 
 namespace nux {

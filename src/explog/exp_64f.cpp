@@ -3,8 +3,8 @@
 // e^x = 2^m * 2^(j/N) * e^r, with x = (N m + j) ln2/N + r and |r| <= ln2/2N. N is 128 for A26 and A50, whose table is
 // rounded to double, and 64 for A53, whose table has a second part. The fast range ends at |x| = 708.396, near
 // 1022 ln2, where 2^m stops being normal.
-#include "explog/exp_steps_64f.h"
 #include "frame/member.h"
+#include "methods/exp_steps_64f.h"
 #include "tables/exp2.h"
 
 namespace nux {

@@ -4,8 +4,8 @@
 // whose difference and sum are sinh and cosh of a - r; the addition theorems bring in r. A26 and A50 are one method,
 // with N = 128; A53 has N = 64 and a table in two parts. The fast range ends near 1022 ln2, where the exponent of
 // down runs out. Near 0, where up - down cancels, Sinh turns to its series.
-#include "explog/exp_steps_64f.h"
 #include "frame/member.h"
+#include "methods/exp_steps_64f.h"
 #include "simd/extended.h"
 #include "tables/exp2.h"
 #include "tables/hyperbolic.h"

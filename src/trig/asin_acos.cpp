@@ -3,9 +3,9 @@
 // A small lane has v = a. A large one, beyond 1/2, has v = sqrt((1 - a)/2), and asin a = pi/2 - 2 asin v. Every lane
 // computes the root, and masks choose. The cheaper tiers round v; A24 and A53 carry it, and pi, in two parts.
 #include "frame/member.h"
-#include "simd/angle.h"
+#include "methods/angle.h"
+#include "methods/rsqrt.h"
 #include "simd/extended.h"
-#include "simd/rsqrt.h"
 
 namespace nux {
 namespace {

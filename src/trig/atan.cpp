@@ -1,4 +1,4 @@
-// Atan, the angle of the point (1, a) for a = |x|, by the bands of simd/angle.h.
+// Atan, the angle of the point (1, a) for a = |x|, by the bands of methods/angle.h.
 //
 // A11 and A21 have only two, below and from 1, and estimate the reciprocal. The others have four or five, and divide.
 #include "trig/atan.h"

@@ -1,8 +1,8 @@
-// What Atan, Atan2 and Arg share, besides the bands of simd/angle.h.
+// What Atan, Atan2 and Arg share, besides the bands of methods/angle.h.
 #pragma once
 
 #include "frame/member.h"
-#include "simd/angle.h"
+#include "methods/angle.h"
 #include "simd/extended.h"
 
 namespace nux::inverse {

@@ -1,4 +1,4 @@
-// Atan2 and Arg, single precision, by the bands of simd/angle.h: two for A11 and A21, five for A24.
+// Atan2 and Arg, single precision, by the bands of methods/angle.h: two for A11 and A21, five for A24.
 //
 // A block with a zero, an infinity, a NaN or an operand of extreme size goes to the x87 as a whole.
 #include "trig/atan.h"

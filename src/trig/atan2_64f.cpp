@@ -1,5 +1,5 @@
-// Atan2 and Arg, double precision, by the five bands of simd/angle.h. Arg A26 and A50 have a method of their own, with
-// two bands and a longer polynomial.
+// Atan2 and Arg, double precision, by the five bands of methods/angle.h. Arg A26 and A50 have a method of their own,
+// with two bands and a longer polynomial.
 //
 // A block with a zero, an infinity, a NaN or an operand of extreme size goes to the x87 as a whole.
 #include "tables/atan.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "frame/member.h"
-#include "simd/circle.h"
+#include "methods/circle.h"
 
 namespace nux {
 
