@@ -11,6 +11,11 @@ Point alike(Random& r) {
     return {size * r.uniform(0.01, 1), size * r.uniform(-1, 1)};
 }
 
+Point nearOverflowOfSquares(Random& r) {
+    const double size = r.pick(0x1p64, 0x1p512);
+    return {size * r.uniform(0.25, 1.25), size * r.uniform(0.25, 1.25)};
+}
+
 Point nearUnderflowOfSquares(Random& r) {
     const double size = r.pick(0x1p-62, 0x1p-510);
     return {size * r.uniform(0, 1), size * r.uniform(0, 1)};
@@ -32,7 +37,7 @@ const Profiles profiles{
         .edges = {1, 2, 4, 8}},
     {.members = "Hypot_|Abs_..fc_",
         .everyday = uniform(-100, 100),
-        .regions = {alike, nearUnderflowOfSquares},
+        .regions = {alike, nearOverflowOfSquares, nearUnderflowOfSquares},
         .edges = {0x1p-62, 0x1p63, 0x1p-500, 0x1p511, 0x1p-1006, 0x1p1023},
         .allowances = {{".*_32fc?_A24",
                            "1.4 ulp for results in [2^-63, 2^-61), where the low terms of the squares are subnormal",
