@@ -157,6 +157,7 @@ template <Recipe R> struct Method {
     }
 
     static double magnitude(double x, double y) {
+        y = copySign(min(abs(y), 0x1p100), y); // beyond range for every x but 1, and t does not overflow
         const Exponent<double> t = isSubnormal(x) ? exponent(x * 0x1p52, y, 52) : exponent(x, y, 0);
         if (beyondRange(t.roughLog, y)) return signBit(y) == signBit(t.roughLog) ? infinity<double> : 0.0;
 

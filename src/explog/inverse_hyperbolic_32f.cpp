@@ -33,6 +33,10 @@ template <class V, size_t K> V oddSeries(V a, const std::array<float, K>& c) {
     return (horner(a * a, c) * (a * a)) * a + a;
 }
 
+// By the bits, so that a quiet NaN raises no flag.
+template <class V> auto below(V a, float limit) { return magnitudeWord(a) < magnitudeWord(limit); }
+template <class V> auto above(V a, float limit) { return magnitudeWord(a) > magnitudeWord(limit); }
+
 struct Family : Unary<float> {
     static constexpr Modes modes = roundToNearest;
     using Loop = Blocks<8, SecondFormula, PaddedTail>;
@@ -148,7 +152,7 @@ struct Asinh_32f_A21 : Asinh<Asinh_32f_A21> {
         constexpr std::array c{f32(0x3B073C0B), f32(0xBC249944), f32(0x3CC55BF8),
                                f32(0xBD2F6A55), f32(0x3D9913EF), f32(0xBE2AA775)};
         const V a = abs(x);
-        return orBits(select(a > 1.0F, ln(sqrt(1.0F + a * a) + a, 0), oddSeries(a, c)), signOf(x));
+        return orBits(select(above(a, 1.0F), ln(sqrt(1.0F + a * a) + a, 0), oddSeries(a, c)), signOf(x));
     }
 };
 
@@ -209,7 +213,7 @@ struct Atanh_32f_A11 : Atanh<Atanh_32f_A11> {
         constexpr std::array halfLn{f32(0x3CA74991), f32(0xBDA04A53), f32(0x3E1C93FD), f32(0xBE7E6923),
                                     f32(0x3EFFFC25)};
         const V q = (a + 1.0F) * rcpEstimate(1.0F - a);
-        return select(a < 0.5F, oddSeries(a, series),
+        return select(below(a, 0.5F), oddSeries(a, series),
                       lnOfMantissa(q, halfLn) + toFloat(exponentOf(q)) * (ln2<float> / 2));
     }
 };
@@ -218,7 +222,7 @@ struct Atanh_32f_A21 : Atanh<Atanh_32f_A21> {
     template <class V> static V magnitude(V a) {
         constexpr std::array series{f32(0x3E3AAE01), f32(0x3DA831EB), f32(0x3E16458A), f32(0x3E4C9296),
                                     f32(0x3EAAAB33)};
-        return select(a < 0.5F, oddSeries(a, series), Asinh_32f_A21::ln((a + 1.0F) / (1.0F - a), 0) * 0.5F);
+        return select(below(a, 0.5F), oddSeries(a, series), Asinh_32f_A21::ln((a + 1.0F) / (1.0F - a), 0) * 0.5F);
     }
 };
 
@@ -227,7 +231,7 @@ struct Atanh_32f_A24 : Atanh<Atanh_32f_A24> {
     template <class V> static V bySeries(V a) {
         constexpr std::array r{f32(0x3E962D3E), f32(0xBDBE62C3), f32(0x3E189A6D), f32(0x3DCE3ED3),
                                f32(0x3E13480A), f32(0x3E4CC1AA), f32(0x3EAAAAC0)};
-        const auto shifted = a > f32(0x3F19999A);
+        const auto shifted = above(a, f32(0x3F19999A));
         const V g = onlyIf(shifted, 0.6875F);
         const V u = (g - a) / (a * g - 1.0F);
         return (oddSeries(u, r) + onlyIf(shifted, f32(0xB27CD082))) + onlyIf(shifted, f32(0x3F57DBEC));
@@ -240,7 +244,7 @@ struct Atanh_32f_A24 : Atanh<Atanh_32f_A24> {
         return (horner(f, q) * f + e * f32(0x353FBE8E)) + e * f32(0x3EB17200);
     }
 
-    template <class V> static V magnitude(V a) { return select(a < 0.75F, bySeries(a), byLogarithm(a)); }
+    template <class V> static V magnitude(V a) { return select(below(a, 0.75F), bySeries(a), byLogarithm(a)); }
 };
 
 template struct Body<Asinh_32f_A11>;

@@ -64,8 +64,11 @@ struct Asinh : InBlocks {
         return orBits(ln(select(huge, a, sqrt(a * a + 1.0) + a)) + onlyIf(huge, ln2<double>), signOf(x));
     }
 
+    // Each method sees only its own lanes, so that it raises no false flag.
     template <class V> static V secondFormula(V x) {
-        return select(isFinite(x), select(refused(x), orBits(nearZero(abs(x)), signOf(x)), formula(x)), quieted(x));
+        const auto small = magnitudeWord(x) < magnitudeWord(0.5625);
+        const V ofSmall = orBits(nearZero(onlyIf(small, abs(x))), signOf(x));
+        return select(isFinite(x), select(small, ofSmall, formula(onlyIf(!refused(x), x))), quieted(x));
     }
 };
 
