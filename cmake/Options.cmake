@@ -5,6 +5,8 @@ set(NUXKA_LIBRARY_OPTIONS
     -Wdouble-promotion -Wfloat-conversion -Wno-psabi)
 if(WIN32)
     list(APPEND NUXKA_LIBRARY_OPTIONS -mincoming-stack-boundary=2) # callers may align the stack to only 4 bytes
+    # Unoptimised code would pass every scalar through the x87, which makes a signalling NaN quiet.
+    list(APPEND NUXKA_LIBRARY_OPTIONS $<$<CONFIG:Debug>:-O2>)
 endif()
 
 set(common -msse2 -mfpmath=sse -Wall -Wextra)
