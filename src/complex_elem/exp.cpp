@@ -78,7 +78,7 @@ template <int Terms, class V> SinCos<HiLo<V>> directionOf(V y) {
 }
 
 // The same sum with 26 bits in its head, so that the product of two heads is exact.
-template <class V> HiLo<V> shortened(V hi, V lo) {
+template <class V> HiLo<V> renormalised(V hi, V lo) {
     const V sum = hi + lo;
     const V top = head<26>(sum);
     return {top, (lo - (sum - hi)) - (top - sum)};
@@ -92,11 +92,11 @@ struct DoubleExp : TableExp<Cplx64f> {
                                f64(0x3FC55555555548F8), 0.5};
         const auto [hi, lo, scale] = modulusOf(z.re, p);
         const auto [sin, cos] = directionOf<4>(z.im);
-        const HiLo<V> e = shortened(hi, lo);
-        const HiLo<V> c = shortened(cos.hi, cos.lo);
+        const HiLo<V> e = renormalised(hi, lo);
+        const HiLo<V> c = renormalised(cos.hi, cos.lo);
 
         // The sine may be subnormal, so it is scaled up; and so may the product, which is scaled down in two pieces.
-        const HiLo<V> s = shortened(sin.hi * 0x1p100, sin.lo * 0x1p100);
+        const HiLo<V> s = renormalised(sin.hi * 0x1p100, sin.lo * 0x1p100);
         const V down = scale * 0x1p-100;
         const V product = e.hi * s.hi;
         const V top = head<21>(product);

@@ -1,3 +1,4 @@
+// The logarithm kernels, for Ln, Log10 and Pow.
 #pragma once
 
 #include "complex_elem/kernel.h"

@@ -1,3 +1,4 @@
+// Each flag is raised by the plainest operation that has it, done in SSE2 so that it lands in the MXCSR.
 #include "frame/report.h"
 
 #include "simd/arithmetic.h"

@@ -1,3 +1,4 @@
+// The one export without a slot.
 #include "frame/version.h"
 
 #include "nuxka.h"

@@ -1,3 +1,4 @@
+// The two-argument arc tangent in the 80-bit format.
 #pragma once
 
 #include "simd/extended.h"

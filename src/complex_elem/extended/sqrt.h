@@ -1,3 +1,4 @@
+// The square root in the 80-bit format.
 #pragma once
 
 #include "simd/extended.h"
