@@ -15,6 +15,10 @@ Point baseNearOne(Random& r) {
     const double y = r.sign() * r.pick(2900, 90000);
     return {1 + r.uniform(-1, 1) * r.pick(0.037, 0.0084), y};
 }
+Point baseAtFirstCellEdge(Random& r) {
+    const double y = r.sign() * r.pick(44000, 1.4e6);
+    return {1 + r.uniform(-1, 1) * r.pick(0x1.1p-9, 0x1.1p-11), y};
+}
 Point baseVeryNearOne(Random& r) {
     const double y = r.sign() * r.pick(1.3e6, 1.3e12);
     return {1 + r.uniform(-1, 1) * r.pick(105, 750) / y, y};
@@ -28,15 +32,16 @@ Point anyExponent(Random& r) { return {r.uniform(0.5, 2), r.uniform(-1, 1) * r.p
 const Profiles profiles{
     {.members = "Powx?_..f_",
         .everyday = everyday,
-        .regions = {negativeBase, smallExponent, baseNearOne, baseVeryNearOne, resultAnywhere, anyExponent},
+        .regions = {negativeBase, smallExponent, baseNearOne, baseAtFirstCellEdge, baseVeryNearOne, resultAnywhere,
+            anyExponent},
         .edges = {1, 1.5, 2, 3, 4},
         .points = {{10, 300}, {1.0078, 90000}, {2, 1023.999}, {2, -963.5}, {2, -1022.5}},
         .allowances = {{"Powx?_32f_A24",
-                           "3.1 ulp for x within 3% of 1 with |y| > 100, where the logarithm's cubic runs out",
+                           "3.1 ulp for x within 3% of 1 with |y| > 100, where the logarithm's cubic runs out.",
                            [](const Point& x, const Point&) {
                                return std::fabs(std::fabs(x[0]) - 1) < 0.03 && std::fabs(x[1]) > 100 ? 3.1 : 0;
                            }},
-            {"Pow_64f_A50", "16 ulp for x near 1 +- 2^-7 with |y| > 1000, where the logarithm's series runs out",
+            {"Pow_64f_A50", "16 ulp for x near 1 +- 2^-7 with |y| > 1000, where the logarithm's series runs out.",
                 [](const Point& x, const Point&) {
                     const double distance = std::fabs(std::fabs(x[0]) - 1);
                     return distance > 0x1p-8 && distance < 0x1p-6 && std::fabs(x[1]) > 1000 ? 16 : 0;

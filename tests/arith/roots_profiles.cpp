@@ -40,10 +40,10 @@ const Profiles profiles{
         .regions = {alike, nearOverflowOfSquares, nearUnderflowOfSquares},
         .edges = {0x1p-62, 0x1p63, 0x1p-500, 0x1p511, 0x1p-1006, 0x1p1023},
         .allowances = {{".*_32fc?_A24",
-                           "1.4 ulp for results in [2^-63, 2^-61), where the low terms of the squares are subnormal",
+                           "1.4 ulp for results in [2^-63, 2^-61), where the low terms of the squares are subnormal.",
                            [](const Point&, const Point& y) { return y[0] >= 0x1p-63 && y[0] < 0x1p-61 ? 1.4 : 0; }},
             {".*_64fc?_A53",
-                "1.25 ulp for results in [2^-511, 2^-509), where the low terms of the squares are subnormal",
+                "1.25 ulp for results in [2^-511, 2^-509), where the low terms of the squares are subnormal.",
                 [](const Point&, const Point& y) { return y[0] >= 0x1p-511 && y[0] < 0x1p-509 ? 1.25 : 0; }}}},
 };
 

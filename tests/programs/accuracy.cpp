@@ -142,7 +142,8 @@ void printReport(const std::vector<Judge>& judges, size_t samples, bool swept) {
             onlyAllowed ? "see below" : figureOf(member, worst).c_str(), operandOf(member, worst).c_str());
     }
 
-    std::printf("\n## Bounds weaker than the suffix\n\n| Member | Bound | Worst error there |\n| --- | --- | --- |\n");
+    std::printf(
+        "\n## Bounds weaker than the suffix\n\n| Member | Bound | Error nearest to it |\n| --- | --- | --- |\n");
     for (const Judge& judge : judges) {
         for (size_t k = 0; k < judge.allowances().size(); ++k) {
             const Worst& worst = judge.errors().allowed[k];
