@@ -121,7 +121,7 @@ Complex<double> cplxSqrtDd_64f(Complex<double> z) {
 struct DoubleSqrt : Unary<Cplx64f> {
     static constexpr Modes modes = callersModes;
     using Loop = Blocks<4, RedoLanes>;
-    static constexpr int lanes = 16;
+    static constexpr int lanes = 8;
 
     template <class V> static auto refused(Complex<V> z) {
         const auto extreme = [](V part) { return outside(magnitudeWord(part), highWord(0x1p-459), highWord(0x1p511)); };
