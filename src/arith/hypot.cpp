@@ -61,7 +61,7 @@ double farHypot(double a, double b) {
         return rootOf(sumOfSquares(a * 0x1p-996, b * 0x1p-996)) * 0x1p996; // scaled alone, hi could overflow
     }
     const double scale = magnitudeWord(larger) < magnitudeWord(0x1p-1006) ? 0x1p-1022 : binade(larger);
-    const double inverse = fromBits(bits(0x1p1023) - bits(scale));
+    const double inverse = inverseBinade(scale);
     const auto [hi, lo] = rootParts(sumOfSquares(a * inverse, b * inverse));
     return lo * scale + hi * scale;
 }

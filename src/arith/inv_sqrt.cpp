@@ -1,6 +1,7 @@
 // InvSqrt: the processor's estimate as it is (A11), after a Newton step (A21), or after a series in its residual.
 // Positive normal numbers are fast.
 #include "frame/member.h"
+#include "methods/domains.h"
 #include "methods/rsqrt.h"
 
 namespace nux {
@@ -12,10 +13,7 @@ template <class T> struct InvSqrt : Unary<T> {
 
     template <class V> static auto refused(V x) { return notPositiveNormal(x); }
 
-    static NuxStatus warning(T x) {
-        if (isZero(x)) return statusSingularity;
-        return signBit(x) && !isNan(x) ? statusDomain : statusOk;
-    }
+    static NuxStatus warning(T x) { return unlessPositive(x); }
 
     // Puts in the results at zero and at infinity, where a formula gives a NaN.
     template <class V> static V withLimits(V x, V y) {

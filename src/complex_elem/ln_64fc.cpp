@@ -91,7 +91,7 @@ template <class Tier> struct FullLn : DoubleLn<Tier> {
         constexpr double ln2Lo = f64(0x3D2EF35793C76730);
         const auto [s, sLo] = norm(major, minor);
         const V n = toDouble(exponentOf(s));
-        const V scale = fromBits(bits(0x1p1023) - bits(binade(s))); // 2^-n
+        const V scale = inverseBinade(s); // 2^-n
         const V m = mantissa(s);
         const auto [r, lnHi, lnLo] = lookup(lnRecipTable_64fc_A50, bits(m + (0x1p46 - 1)) & 127U);
         const V mHi = (m + 0x1p21) - 0x1p21; // 32 bits, so that its product with r is exact

@@ -5,6 +5,7 @@
 // with a = |x|. Near the zero of each function, where that would cancel, a polynomial takes over; Asinh and Acosh of
 // A24 go to double precision instead, for a whole block if any a <= 4. Where a^2 would overflow the result is ln 2a.
 #include "frame/member.h"
+#include "methods/domains.h"
 #include "tables/inverse_hyperbolic.h"
 
 namespace nux {
@@ -54,10 +55,6 @@ template <class Tier> struct Asinh : Family {
     }
 };
 
-NuxStatus acoshWarning(float x) {
-    return !isNan(x) && asSigned(bits(x)) < magnitudeWord(1.0F) ? statusDomain : statusOk;
-}
-
 // Below 1.5, acosh(1 + d) = sqrt(d) G(d). Outside the domain the root of d < 0 supplies the NaN.
 template <class Tier> struct Acosh : Family {
     template <class V> static auto refused(V x) { return outside(bits(x), bits(1.0F) + 1, bits(0x1p64F)); }
@@ -75,7 +72,7 @@ template <class Tier> struct Acosh : Family {
         return select(word >= magnitudeWord(infinity<float>), x, y);
     }
 
-    static NuxStatus warning(float x) { return acoshWarning(x); }
+    static NuxStatus warning(float x) { return unlessAtLeastOne(x); }
 };
 
 template <class V> V withExponent(V ofMantissa, V t, int n) {
@@ -123,10 +120,7 @@ template <class Tier> struct Atanh : Family {
         return select(refused(x), beyond, formula(x));
     }
 
-    static NuxStatus warning(float x) {
-        if (!refused(x) || isNan(x)) return statusOk;
-        return abs(x) == 1.0F ? statusSingularity : statusDomain;
-    }
+    static NuxStatus warning(float x) { return unlessBetweenPoles(x); }
 };
 
 } // namespace
@@ -204,7 +198,7 @@ struct Acosh_32f_A24 : Family {
         return select(isNan(x), quieted(x), select(asSigned(bits(x)) < magnitudeWord(1.0F), f32(0x7FFFFFFF), y));
     }
 
-    static NuxStatus warning(float x) { return acoshWarning(x); }
+    static NuxStatus warning(float x) { return unlessAtLeastOne(x); }
 };
 
 struct Atanh_32f_A11 : Atanh<Atanh_32f_A11> {

@@ -6,20 +6,12 @@
 // the logarithm and its argument in the 80-bit format, whose eleven more bits absorb the cancellation much closer to
 // the zero, and whose range holds a^2.
 #include "frame/member.h"
+#include "methods/domains.h"
 #include "simd/extended.h"
 #include "tables/inverse_hyperbolic.h"
 
 namespace nux {
 namespace {
-
-NuxStatus acoshWarning(double x) {
-    return !isNan(x) && asSigned(highWord(x)) < magnitudeWord(1.0) ? statusDomain : statusOk;
-}
-
-NuxStatus atanhWarning(double x) {
-    if (magnitudeWord(x) < magnitudeWord(1.0) || isNan(x)) return statusOk;
-    return abs(x) == 1.0 ? statusSingularity : statusDomain;
-}
 
 // ---- A26 and A50 ----
 
@@ -100,7 +92,7 @@ struct Acosh : InBlocks {
         return select(x == infinity<double>, x, select(x >= 0x1p512, ln(x, 1), formula(x)));
     }
 
-    static NuxStatus warning(double x) { return acoshWarning(x); }
+    static NuxStatus warning(double x) { return unlessAtLeastOne(x); }
 };
 
 struct Atanh : InBlocks {
@@ -141,7 +133,7 @@ struct Atanh : InBlocks {
         return select(refused(x), beyond, formula(x));
     }
 
-    static NuxStatus warning(double x) { return atanhWarning(x); }
+    static NuxStatus warning(double x) { return unlessBetweenPoles(x); }
 };
 
 // ---- A53 ----
@@ -185,7 +177,7 @@ struct Acosh_64f_A53 : InExtended {
     static Element<double> element(double x) {
         constexpr std::array d{f64(0xBF76D772CCA47234), f64(0x3F9333330A736759), f64(0xBFB555555554CFD2), 1.0};
         const int32_t word = asSigned(highWord(x));
-        if (word < magnitudeWord(1.0)) return {allOnesNan, acoshWarning(x)};
+        if (word < magnitudeWord(1.0)) return {allOnesNan, unlessAtLeastOne(x)};
         if (!isFinite(x)) return {quieted(x)};
         const Extended w = toExtended(x);
         if (word >= magnitudeWord(1 + 0x1p-11)) return {toDouble(lnExtStage(w + sqrt(w * w - 1)))};
@@ -218,7 +210,7 @@ struct Atanh_64f_A53 : InExtended {
     static Element<double> special(double x) {
         constexpr std::array t{f64(0x3FC2492492492492), f64(0x3FC999999999999A), f64(0x3FD5555555555555)};
         if (magnitudeWord(x) >= magnitudeWord(1.0)) {
-            const NuxStatus warning = atanhWarning(x);
+            const NuxStatus warning = unlessBetweenPoles(x);
             return {copySign(warning == statusSingularity ? infinity<double> : allOnesNan, x), warning};
         }
         const Extended a = abs(toExtended(x));

@@ -5,6 +5,7 @@
 // A24, A53:        log m = -log q + log(1 + r), with q so short a reciprocal of c that r = m q - 1 is exact.
 #include "tables/ln_log10.h"
 #include "frame/member.h"
+#include "methods/domains.h"
 #include "simd/extended.h"
 
 namespace nux {
@@ -42,14 +43,9 @@ template <class T, size_t Size, class V> Cell<V> cellOf(const T (&table)[Size][4
     return {fromBits((j << shift) + bits(T(1))), row[0], row[1], row[2]};
 }
 
-template <class T> NuxStatus warningOf(T x) {
-    if (isZero(x)) return statusSingularity;
-    return signBit(x) && !isNan(x) ? statusDomain : statusOk;
-}
-
 // The logarithm of any x by the x87, under the caller's control word.
 template <class T> Element<T> x87Log(Extended logOf2, T x) {
-    return {T(scaledLog2(logOf2, toExtended(x))), warningOf(x)};
+    return {T(scaledLog2(logOf2, toExtended(x))), unlessPositive(x)};
 }
 
 // 2^23 x or 2^52 x for a positive subnormal x, by shifts, because denormals-are-zero may be on.
@@ -136,7 +132,7 @@ template <class Tier, class T> struct SplitLog : Logarithm<T> {
 
     static Element<T> special(T x) {
         if (isZero(x)) return {-infinity<T>, statusSingularity};
-        if (warningOf(x) == statusDomain) return {defaultNan<T>, statusDomain};
+        if (unlessPositive(x) == statusDomain) return {defaultNan<T>, statusDomain};
         if (isFinite(x)) return {ofSubnormal(x)};
         discard(opaque(x) * T(1)); // a signalling NaN raises invalid, but stays signalling
         return {x};

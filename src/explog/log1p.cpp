@@ -43,7 +43,7 @@ template <class V> Terms<V> termsOf(V u, HiLo<V> v) {
 // For -1 < x < 2^55.
 template <class V> Terms<V> termsOfOnePlus(V x) {
     const V u = 1.0 + x;
-    const V q = reciprocalOf(u) * fromBits(bits(0x1p1023) - bits(binade(u))); // with the factor 2^-k
+    const V q = reciprocalOf(u) * inverseBinade(u); // with the factor 2^-k
     const auto [xHi, xLo] = split<21>(x);
     const V t = xHi * q + (q - 1.0);
     const V rest = xLo * q;

@@ -153,7 +153,7 @@ template <class V> HiLo<V> renormalised(HiLo<V> value) {
 // About 1/d, in at most 24 bits. The estimate sees only the significand, since d may lie beyond the floats.
 template <class V> V reciprocalSeed(V d) {
     const auto significand = fromBits((lowWord(bits(d) >> 29) & Format<float>::fractionMask) | bits(1.0F));
-    const V scale = fromBits(bits(0x1p1023) - bits(binade(d)));
+    const V scale = inverseBinade(d);
     return toDouble(rcpEstimate(significand)) * scale;
 }
 

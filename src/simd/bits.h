@@ -112,6 +112,9 @@ template <Reals V> constexpr auto notNormal(V x) {
 template <Reals V> constexpr V mantissa(V x) { return orBits(andBits(x, Format<V>::fractionMask), Lane<V>(1)); }
 template <Reals V> constexpr V binade(V x) { return andBits(x, Format<V>::exponentMask); }
 
+// And 2^-e, short of the top binade.
+template <Reals V> constexpr V inverseBinade(V x) { return fromBits(2 * bits(Lane<V>(1)) - bits(binade(x))); }
+
 // And e, for a positive x.
 template <Reals V> constexpr auto exponentOf(V x) {
     return asSigned(highWord(x) >> Format<V>::fractionBits % 32) - Format<V>::bias;

@@ -41,8 +41,7 @@ template <class T, size_t Size, size_t Width, class V> auto binadePolyLocate(con
 // What the rounding of q = 1 - a has lost, in the units of u.
 template <class V> V binadePolyFoldError(V q, V a) {
     constexpr Lane<V> one = 1;
-    const V inverseBinade = fromBits(2 * bits(one) - bits(binade(q)));
-    return inverseBinade * ((one - q) - a);
+    return inverseBinade(q) * ((one - q) - a);
 }
 
 template <int Degree, class Record, class V> V binadePolyEval(const Record& record, V u, V d) {
