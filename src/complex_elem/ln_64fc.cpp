@@ -105,8 +105,9 @@ template <class Tier> struct FullLn : DoubleLn<Tier> {
 } // namespace
 
 struct Ln_64fc_A26 : DoubleLn<Ln_64fc_A26> {
-    static constexpr std::array nearSeries{f64(0xBFC570ED54C3DECE), f64(0x3FC9B52E67C4D001), f64(0xBFCFFFF296D2991F),
-                                           f64(0x3FD5555025388A5E), f64(0xBFE000000065CC63)};
+    static constexpr auto nearSeries =
+        std::array{f64(0xBFC570ED54C3DECE), f64(0x3FC9B52E67C4D001), f64(0xBFCFFFF296D2991F), f64(0x3FD5555025388A5E),
+                   f64(0xBFE000000065CC63)};
 
     // S = 2^n c (1 + u), with c the multiple of 1/256 nearest to the mantissa.
     template <class V> static V lnFar(V major, V minor) {
@@ -133,11 +134,13 @@ struct Ln_64fc_A26 : DoubleLn<Ln_64fc_A26> {
 };
 
 struct Ln_64fc_A50 : FullLn<Ln_64fc_A50> {
-    static constexpr std::array nearSeries{f64(0xBFB9D43EE94FE2FC), f64(0x3FBCAC65688071E1), f64(0xBFBFFFC5BB8BC335),
-                                           f64(0x3FC2490AD3E330CB), f64(0xBFC5555561F1E3E6), f64(0x3FC99999A2D22D18),
-                                           f64(0xBFCFFFFFFFFDC885), f64(0x3FD555555554C16C), f64(0xBFE0000000000007)};
-    static constexpr std::array farSeries{f64(0x3FC1C14B148DC8DC), f64(0xBFC5538CCE361AE5), f64(0x3FC99996A49ACEC3),
-                                          f64(0xBFCFFFFFFD84A062), f64(0x3FD555555554DAAB), f64(0xBFDFFFFFFFFFFFF0)};
+    static constexpr auto nearSeries =
+        std::array{f64(0xBFB9D43EE94FE2FC), f64(0x3FBCAC65688071E1), f64(0xBFBFFFC5BB8BC335),
+                   f64(0x3FC2490AD3E330CB), f64(0xBFC5555561F1E3E6), f64(0x3FC99999A2D22D18),
+                   f64(0xBFCFFFFFFFFDC885), f64(0x3FD555555554C16C), f64(0xBFE0000000000007)};
+    static constexpr auto farSeries =
+        std::array{f64(0x3FC1C14B148DC8DC), f64(0xBFC5538CCE361AE5), f64(0x3FC99996A49ACEC3),
+                   f64(0xBFCFFFFFFD84A062), f64(0x3FD555555554DAAB), f64(0xBFDFFFFFFFFFFFF0)};
 
     template <class V> static V angle(V y, V x) {
         const auto [num, den, base] = Octant(abs(y), abs(x), abs(x) < abs(y));
@@ -150,13 +153,13 @@ struct Ln_64fc_A50 : FullLn<Ln_64fc_A50> {
 };
 
 struct Ln_64fc_A53 : FullLn<Ln_64fc_A53> {
-    static constexpr std::array nearSeries{f64(0x3FB7820E9766E2B0), f64(0xBFB9D5CF64C0CD03), f64(0x3FBC71826BA0DDF7),
-                                           f64(0xBFBFFFC27495CE53), f64(0x3FC24924A446D630), f64(0xBFC555556314A98E),
-                                           f64(0x3FC9999999955B1D), f64(0xBFCFFFFFFFFD7E87), f64(0x3FD5555555555584),
-                                           f64(0xBFE0000000000008)};
-    static constexpr std::array farSeries{f64(0xBFC000B405A2836D), f64(0x3FC249C02481059D), f64(0xBFC555555228B38F),
-                                          f64(0x3FC9999997B36C81), f64(0xBFD0000000000262), f64(0x3FD5555555555613),
-                                          f64(0xBFE0000000000000)};
+    static constexpr auto nearSeries =
+        std::array{f64(0x3FB7820E9766E2B0), f64(0xBFB9D5CF64C0CD03), f64(0x3FBC71826BA0DDF7), f64(0xBFBFFFC27495CE53),
+                   f64(0x3FC24924A446D630), f64(0xBFC555556314A98E), f64(0x3FC9999999955B1D), f64(0xBFCFFFFFFFFD7E87),
+                   f64(0x3FD5555555555584), f64(0xBFE0000000000008)};
+    static constexpr auto farSeries =
+        std::array{f64(0xBFC000B405A2836D), f64(0x3FC249C02481059D), f64(0xBFC555555228B38F), f64(0x3FC9999997B36C81),
+                   f64(0xBFD0000000000262), f64(0x3FD5555555555613), f64(0xBFE0000000000000)};
 
     template <class V> static V angle(V y, V x) { return angle_64f_A53(y, x, atan2BandTable_64f); }
 };

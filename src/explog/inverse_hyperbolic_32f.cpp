@@ -12,8 +12,8 @@ namespace nux {
 namespace {
 
 // ln(1 + f)/f on [0, 1), for A21.
-constexpr std::array lnQuotient{f32(0xBC09035D), f32(0x3D323945), f32(0xBDDB04BE), f32(0x3E353C09),
-                                f32(0xBE7AAE38), f32(0x3EAA5BDF), f32(0xBEFFFC6F), f32(0x3F7FFFFD)};
+constexpr auto lnQuotient = std::array{f32(0xBC09035D), f32(0x3D323945), f32(0xBDDB04BE), f32(0x3E353C09),
+                                       f32(0xBE7AAE38), f32(0x3EAA5BDF), f32(0xBEFFFC6F), f32(0x3F7FFFFD)};
 
 template <class V, size_t K> V lnOfMantissa(V t, const std::array<float, K>& quotient) {
     const V f = mantissa(t) - 1.0F;
@@ -164,7 +164,7 @@ struct Asinh_32f_A24 : Family {
 };
 
 struct Acosh_32f_A11 : Acosh<Acosh_32f_A11> {
-    static constexpr std::array nearOne{f32(0x3CB0D29D), f32(0xBDEF95EC), f32(0x3FB50431)};
+    static constexpr auto nearOne = std::array{f32(0x3CB0D29D), f32(0xBDEF95EC), f32(0x3FB50431)};
 
     template <class V> static V root(V d) {
         const V r = rsqrtEstimate(d);
@@ -179,8 +179,8 @@ struct Acosh_32f_A11 : Acosh<Acosh_32f_A11> {
 };
 
 struct Acosh_32f_A21 : Acosh<Acosh_32f_A21> {
-    static constexpr std::array nearOne{f32(0x3AE6775B), f32(0xBBF69D71), f32(0x3CD8B74A), f32(0xBDF159F9),
-                                        f32(0x3FB504F3)};
+    static constexpr auto nearOne =
+        std::array{f32(0x3AE6775B), f32(0xBBF69D71), f32(0x3CD8B74A), f32(0xBDF159F9), f32(0x3FB504F3)};
 
     template <class V> static V root(V d) { return sqrt(d); }
     template <class V> static V ln(V t, int n) { return Asinh_32f_A21::ln(t, n); }

@@ -148,12 +148,13 @@ constexpr double shortLog10OfE = 111.0 / 256;
 struct Ln_32f_A11 : PolynomialLog<Ln_32f_A11> {
     static constexpr float logOf2 = ln2<float>;
     static constexpr Extended x87LogOf2 = Natural::logOf2;
-    static constexpr std::array c{f32(0x3E3623C0), f32(0xBE8B912B), f32(0x3EAC4F2A), f32(0xBEFFACF8), f32(0x3F7FFD83)};
+    static constexpr auto c =
+        std::array{f32(0x3E3623C0), f32(0xBE8B912B), f32(0x3EAC4F2A), f32(0xBEFFACF8), f32(0x3F7FFD83)};
 };
 
 struct Ln_32f_A21 : PointLog<Ln_32f_A21, Natural, float> {
     static constexpr auto& table = lnTable65_32f_A21;
-    static constexpr std::array c{f32(0x3EAAAC04), f32(0xBF0000C0)};
+    static constexpr auto c = std::array{f32(0x3EAAAC04), f32(0xBF0000C0)};
 };
 
 struct Ln_32f_A24 : SplitLog<Ln_32f_A24, float> {
@@ -178,13 +179,13 @@ struct Ln_32f_A24 : SplitLog<Ln_32f_A24, float> {
 
 struct Ln_64f_A50 : PointLog<Ln_64f_A50, Natural, double> {
     static constexpr auto& table = lnTable257_64f;
-    static constexpr std::array c{f64(0x3FC999A0159DA4B6), f64(0xBFD000035546C299), f64(0x3FD55555555512C8),
-                                  f64(0xBFDFFFFFFFFFCAAE)};
+    static constexpr auto c =
+        std::array{f64(0x3FC999A0159DA4B6), f64(0xBFD000035546C299), f64(0x3FD55555555512C8), f64(0xBFDFFFFFFFFFCAAE)};
 };
 
 struct Ln_64f_A26 : PointLog<Ln_64f_A26, Natural, double> {
     static constexpr auto& table = lnTable257_64f;
-    static constexpr std::array c{Ln_64f_A50::c[2], Ln_64f_A50::c[3]};
+    static constexpr auto c = std::array{Ln_64f_A50::c[2], Ln_64f_A50::c[3]};
     static constexpr bool addsLowParts = false;
 };
 
@@ -208,12 +209,13 @@ struct Ln_64f_A53 : SplitLog<Ln_64f_A53, double> {
 struct Log10_32f_A11 : PolynomialLog<Log10_32f_A11> {
     static constexpr float logOf2 = f32(0x3E9A209B);
     static constexpr Extended x87LogOf2 = logOf2;
-    static constexpr std::array c{f32(0x3D9E345A), f32(0xBDF273ED), f32(0x3E15AA79), f32(0xBE5E13BA), f32(0x3EDE59AF)};
+    static constexpr auto c =
+        std::array{f32(0x3D9E345A), f32(0xBDF273ED), f32(0x3E15AA79), f32(0xBE5E13BA), f32(0x3EDE59AF)};
 };
 
 struct Log10_32f_A21 : PointLog<Log10_32f_A21, Decimal, float> {
     static constexpr auto& table = log10Table65_32f_A21;
-    static constexpr std::array c{f32(0x3E143E89), f32(0xBE5E5D26)};
+    static constexpr auto c = std::array{f32(0x3E143E89), f32(0xBE5E5D26)};
 };
 
 struct Log10_32f_A24 : SplitLog<Log10_32f_A24, float> {
@@ -231,13 +233,13 @@ struct Log10_32f_A24 : SplitLog<Log10_32f_A24, float> {
 
 struct Log10_64f_A50 : PointLog<Log10_64f_A50, Decimal, double> {
     static constexpr auto& table = log10Table257_64f;
-    static constexpr std::array c{f64(0x3FB63C6841B96ED4), f64(0xBFBBCB80DF8C56D7), f64(0x3FC287A7636F0131),
-                                  f64(0xBFCBCB7B1526B6BB)};
+    static constexpr auto c =
+        std::array{f64(0x3FB63C6841B96ED4), f64(0xBFBBCB80DF8C56D7), f64(0x3FC287A7636F0131), f64(0xBFCBCB7B1526B6BB)};
 };
 
 struct Log10_64f_A26 : PointLog<Log10_64f_A26, Decimal, double> {
     static constexpr auto& table = log10Table257_64f;
-    static constexpr std::array c{Log10_64f_A50::c[2], Log10_64f_A50::c[3]};
+    static constexpr auto c = std::array{Log10_64f_A50::c[2], Log10_64f_A50::c[3]};
     static constexpr bool addsLowParts = false;
 };
 

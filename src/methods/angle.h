@@ -108,20 +108,20 @@ template <class V> V angle_32f_A24(V y, V x) {
 // ---- The same in double precision ----
 
 // atan t = t P(t^2) to 50 bits, for |t| <= 1.
-inline constexpr std::array octantAtan_64f_A50{f64(0xBEDFBF0A01116E8E), f64(0x3F18472E14E48A9C),
-                                               f64(0xBF41A6D1C4A099AD), f64(0x3F604EFB91FB5959),
-                                               f64(0xBF75A415D6F36C3B), f64(0x3F862BA3681DFBBD),
-                                               f64(0xBF927D6A3E012D8A), f64(0x3F9A477637B489E4),
-                                               f64(0xBFA09D5CE4441758), f64(0x3FA3789339B37893),
-                                               f64(0xBFA5E82C323DAC77), f64(0x3FA847E55255F2A8),
-                                               f64(0xBFAAECC3D206C0FE), f64(0x3FAE1D1B2D92FE4D),
-                                               f64(0xBFB110FFB64DF596), f64(0x3FB3B1395A5F2E27),
-                                               f64(0xBFB745D1552C494F), f64(0x3FBC71C71AF6E0EA),
-                                               f64(0xBFC2492492439D20), f64(0x3FC99999999983A5),
-                                               f64(0xBFD5555555555544), 1.0};
+inline constexpr auto octantAtan_64f_A50 = std::array{f64(0xBEDFBF0A01116E8E), f64(0x3F18472E14E48A9C),
+                                                      f64(0xBF41A6D1C4A099AD), f64(0x3F604EFB91FB5959),
+                                                      f64(0xBF75A415D6F36C3B), f64(0x3F862BA3681DFBBD),
+                                                      f64(0xBF927D6A3E012D8A), f64(0x3F9A477637B489E4),
+                                                      f64(0xBFA09D5CE4441758), f64(0x3FA3789339B37893),
+                                                      f64(0xBFA5E82C323DAC77), f64(0x3FA847E55255F2A8),
+                                                      f64(0xBFAAECC3D206C0FE), f64(0x3FAE1D1B2D92FE4D),
+                                                      f64(0xBFB110FFB64DF596), f64(0x3FB3B1395A5F2E27),
+                                                      f64(0xBFB745D1552C494F), f64(0x3FBC71C71AF6E0EA),
+                                                      f64(0xBFC2492492439D20), f64(0x3FC99999999983A5),
+                                                      f64(0xBFD5555555555544), 1.0};
 
 // The slopes at which the bands of atan2BandTable_64f meet.
-inline constexpr std::array bandEdges_64f{0.4375, 0.6875, 1.1875, 2.4375};
+inline constexpr auto bandEdges_64f = std::array{0.4375, 0.6875, 1.1875, 2.4375};
 
 // The angle of (|x|, |y|) is base + atan(num/den).
 template <class V> struct BandReduction {

@@ -42,18 +42,19 @@ template <Reals V>
 constexpr Lane<V> twoOverPi = Floats<V> ? Lane<V>(f32(0x3F22F983)) : Lane<V>(f64(0x3FE45F306DC9C883));
 
 // pi/2 for float operands, |n| < 2^13.
-inline constexpr std::array halfPiIn3Floats{f32(0x3FC90000), f32(0x39FDA000), f32(0x33A22169)};
-inline constexpr std::array halfPiIn4Floats{f32(0x3FC90000), f32(0x39FDA000), f32(0x33A22000), f32(0x2C34611A)};
-inline constexpr std::array halfPiIn2Doubles{f64(0x3FF921FB54440000), f64(0x3D868C234C4C6629)};
+inline constexpr auto halfPiIn3Floats = std::array{f32(0x3FC90000), f32(0x39FDA000), f32(0x33A22169)};
+inline constexpr auto halfPiIn4Floats = std::array{f32(0x3FC90000), f32(0x39FDA000), f32(0x33A22000), f32(0x2C34611A)};
+inline constexpr auto halfPiIn2Doubles = std::array{f64(0x3FF921FB54440000), f64(0x3D868C234C4C6629)};
 
 // pi/2 for double operands, |n| < 2^17.
-inline constexpr std::array halfPiIn3Doubles{f64(0x3FF921FB40000000), f64(0x3E74442D00000000), f64(0x3CF8469898CC5170)};
-inline constexpr std::array halfPiIn4Doubles{f64(0x3FF921FB40000000), f64(0x3E74442D00000000), f64(0x3CF8469880000000),
-                                             f64(0x3B78CC51701B839A)};
+inline constexpr auto halfPiIn3Doubles =
+    std::array{f64(0x3FF921FB40000000), f64(0x3E74442D00000000), f64(0x3CF8469898CC5170)};
+inline constexpr auto halfPiIn4Doubles =
+    std::array{f64(0x3FF921FB40000000), f64(0x3E74442D00000000), f64(0x3CF8469880000000), f64(0x3B78CC51701B839A)};
 
 // sin(r)/r and cos r as polynomials in r^2, to nearly all the bits of a float.
-inline constexpr std::array sinOverR_32f{f32(0xB94CA1F0), f32(0x3C08839D), f32(0xBE2AAAA3), 1.0F};
-inline constexpr std::array cosOfR_32f{f32(0x37CCF5CE), f32(0xBAB6061A), f32(0x3D2AAAA5), -0.5F, 1.0F};
+inline constexpr auto sinOverR_32f = std::array{f32(0xB94CA1F0), f32(0x3C08839D), f32(0xBE2AAAA3), 1.0F};
+inline constexpr auto cosOfR_32f = std::array{f32(0x37CCF5CE), f32(0xBAB6061A), f32(0x3D2AAAA5), -0.5F, 1.0F};
 
 // The sine and the cosine of k pi/2 + r, from those of r.
 template <class V, Integers U> SinCos<V> turned(U k, V sinR, V cosR) {
@@ -64,8 +65,8 @@ template <class V, Integers U> SinCos<V> turned(U k, V sinR, V cosR) {
 // ---- Steps of pi/32: x = n pi/32 + r, with |r| <= pi/64, for a table of 64 angles ----
 
 constexpr double stepsPerRadian = f64(0x40245F306DC9C883);
-inline constexpr std::array stepIn3Doubles{f64(0x3FB921FB54400000), f64(0x3D90B4611A600000),
-                                           f64(0x3B63198A2E037073)}; // |n| < 2^21
+inline constexpr auto stepIn3Doubles =
+    std::array{f64(0x3FB921FB54400000), f64(0x3D90B4611A600000), f64(0x3B63198A2E037073)}; // |n| < 2^21
 
 // The row of the table for the sine of k steps; and for their cosine, which is the sine a quarter turn on.
 template <Integers U> U sineRow(U k) { return k & 63U; }

@@ -82,8 +82,9 @@ template <class V, class C> V reducedAsin(V a, const C& p) {
 
 // ---- The coefficients that two members share ----
 
-constexpr std::array shortSeries{f32(0x3DC15217), f32(0x3E2900F6)};
-constexpr std::array singleSeries{f32(0x3D2D33ED), f32(0x3CC589DB), f32(0x3D3A4C23), f32(0x3D998079), f32(0x3E2AAAE6)};
+constexpr auto shortSeries = std::array{f32(0x3DC15217), f32(0x3E2900F6)};
+constexpr auto singleSeries =
+    std::array{f32(0x3D2D33ED), f32(0x3CC589DB), f32(0x3D3A4C23), f32(0x3D998079), f32(0x3E2AAAE6)};
 
 // ---- Double precision, A26 and A50 ----
 

@@ -54,7 +54,8 @@ struct FullAtan : FiveBandAtan<FullAtan> {
 struct Atan_32f_A11 : TwoBandAtan<Atan_32f_A11> {
     using Loop = Blocks<8>;
 
-    static constexpr std::array p{f32(0x3CBEDCD4), f32(0xBDBA3A94), f32(0x3E3D1CD1), f32(0xBEA9C8F7), f32(0x3F7FFDE4)};
+    static constexpr auto p =
+        std::array{f32(0x3CBEDCD4), f32(0xBDBA3A94), f32(0x3E3D1CD1), f32(0xBEA9C8F7), f32(0x3F7FFDE4)};
 
     template <class V> static V negatedReciprocal(V a) { return -rcpEstimate(a); }
 };
@@ -62,9 +63,9 @@ struct Atan_32f_A11 : TwoBandAtan<Atan_32f_A11> {
 struct Atan_32f_A21 : TwoBandAtan<Atan_32f_A21> {
     using Loop = Blocks<8, RedoBlock>;
 
-    static constexpr std::array p{f32(0x3B3AC537), f32(0xBC83A25C), f32(0x3D2EDD4E),
-                                  f32(0xBD99B01E), f32(0x3DD9ED24), f32(0xBE117200),
-                                  f32(0x3E4CB974), f32(0xBEAAAA53), 1.0F};
+    static constexpr auto p = std::array{f32(0x3B3AC537), f32(0xBC83A25C), f32(0x3D2EDD4E),
+                                         f32(0xBD99B01E), f32(0x3DD9ED24), f32(0xBE117200),
+                                         f32(0x3E4CB974), f32(0xBEAAAA53), 1.0F};
 
     template <class V> static auto refused(V x) { return isInf(x); }
 

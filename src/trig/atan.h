@@ -8,9 +8,9 @@
 namespace nux::inverse {
 
 // atan t = t + t z P(z) to 26 bits, for |t| <= 0.44.
-inline constexpr std::array atanSeries_64f_A26{f64(0xBFADBCA6813CEB52), f64(0x3FBAD831BD486D98),
-                                               f64(0xBFC23687C538BDA2), f64(0x3FC998D8BCC8FE69),
-                                               f64(0xBFD555540DA51CB9)};
+inline constexpr auto atanSeries_64f_A26 =
+    std::array{f64(0xBFADBCA6813CEB52), f64(0x3FBAD831BD486D98), f64(0xBFC23687C538BDA2), f64(0x3FC998D8BCC8FE69),
+               f64(0xBFD555540DA51CB9)};
 
 // The x87 knows every special operand. Its own rounding mode decides the last bit.
 template <Scalar T> T x87Angle(T y, T x) { return T(arcTangent(toExtended(y), toExtended(x))); }

@@ -44,7 +44,7 @@ template <class Phase, class V, class Parts> V folded(V x, const Parts& pi) {
 }
 
 // (sin r - r)/r^3 as a polynomial in r^2.
-constexpr std::array sinRestA11{f32(0xB94FB7FF), f32(0x3C08876A), f32(0xBE2AAAA6)};
+constexpr auto sinRestA11 = std::array{f32(0xB94FB7FF), f32(0x3C08876A), f32(0xBE2AAAA6)};
 
 template <class Phase> struct HalfTurnsA21 : OneResultMember<Phase::kernel, float, UsualRange> {
     template <class V> static V formula(V x) {
@@ -77,8 +77,8 @@ template <auto HalfPi, auto SinOverR, auto CosOfR> struct QuarterTurns {
     }
 };
 
-constexpr std::array sinOverRA11{f32(0x3C05BF49), f32(0xBE2AA214), 1.0F};
-constexpr std::array cosOfRA11{f32(0x3D25B7C3), f32(0xBEFFE09E), 1.0F};
+constexpr auto sinOverRA11 = std::array{f32(0x3C05BF49), f32(0xBE2AA214), 1.0F};
+constexpr auto cosOfRA11 = std::array{f32(0x3D25B7C3), f32(0xBEFFE09E), 1.0F};
 
 struct QuarterTurnsA24 {
     using Type = float;

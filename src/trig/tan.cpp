@@ -18,7 +18,7 @@ template <class V, class K> V quotient(K k, V p, V q) {
 
 // In single precision P = r + a1 r^3, and Q is a polynomial in r^2. A24 has the same coefficients as doubles.
 constexpr float a1 = f32(0xBDC433B8);
-constexpr std::array qFloat{f32(0x3C1F3375), f32(0xBEDBB7AF), 1.0F};
+constexpr auto qFloat = std::array{f32(0x3C1F3375), f32(0xBEDBB7AF), 1.0F};
 
 struct FloatTan : OneResultMember<tanScalar_64f, float, FastUpTo<10000.0F>> {
     using Loop = Blocks<4, RedoBlock>;
@@ -39,10 +39,10 @@ template <class Range> struct DoubleTan : OneResultMember<tanScalar_64f, double,
 };
 
 // P/r and Q as polynomials in r^2.
-constexpr std::array pA26{f64(0x3F545C936ED9193A), f64(0xBFC079FF5BF6A4DF), f64(0x3FF27E949512AA02)};
-constexpr std::array qA26{f64(0x3F92E825CC67D220), f64(0xBFE072E2E400EC37), f64(0x3FF27E949510E8DE)};
-constexpr std::array pFull{f64(0xBEDF637DEA7C0B2C), f64(0x3F66FC6FE2982A7B), f64(0xBFC06B97BF03648A), 1.0};
-constexpr std::array qFull{f64(0xBF2B525B10D0A168), f64(0x3F97E7B68D9A55F3), f64(0xBFDD8B2134D70767), 1.0};
+constexpr auto pA26 = std::array{f64(0x3F545C936ED9193A), f64(0xBFC079FF5BF6A4DF), f64(0x3FF27E949512AA02)};
+constexpr auto qA26 = std::array{f64(0x3F92E825CC67D220), f64(0xBFE072E2E400EC37), f64(0x3FF27E949510E8DE)};
+constexpr auto pFull = std::array{f64(0xBEDF637DEA7C0B2C), f64(0x3F66FC6FE2982A7B), f64(0xBFC06B97BF03648A), 1.0};
+constexpr auto qFull = std::array{f64(0xBF2B525B10D0A168), f64(0x3F97E7B68D9A55F3), f64(0xBFDD8B2134D70767), 1.0};
 
 template <auto HalfPi, auto P, auto Q> struct PlainDoubleTan : DoubleTan<FastBelow<128000.0625>> {
     template <class V> static V formula(V x) {

@@ -12,15 +12,15 @@ namespace {
 
 // ---- Below 1/32 ----
 
-constexpr std::array sinDegree9{f80(0x3FEC, 0xB8EE0E12BDEADA13), f80(0xBFF2, 0xD00D00CF1CE4A850),
-                                f80(0x3FF8, 0x88888888888830E6), f80(0xBFFC, 0xAAAAAAAAAAAAAAAA)};
-constexpr std::array sinDegree5{f80(0x3FF8, 0x88888874E04E0633), f80(0xBFFC, 0xAAAAAAAAAAAAA8CA)};
-constexpr std::array sinDegree3{f80(0xBFFC, 0xAAAAAAAAAA884444)};
+constexpr auto sinDegree9 = std::array{f80(0x3FEC, 0xB8EE0E12BDEADA13), f80(0xBFF2, 0xD00D00CF1CE4A850),
+                                       f80(0x3FF8, 0x88888888888830E6), f80(0xBFFC, 0xAAAAAAAAAAAAAAAA)};
+constexpr auto sinDegree5 = std::array{f80(0x3FF8, 0x88888874E04E0633), f80(0xBFFC, 0xAAAAAAAAAAAAA8CA)};
+constexpr auto sinDegree3 = std::array{f80(0xBFFC, 0xAAAAAAAAAA884444)};
 
-constexpr std::array cosDegree8{f80(0x3FEF, 0xD00B8C0F465D9116), f80(0xBFF5, 0xB60B60B4C13A3733),
-                                f80(0x3FFA, 0xAAAAAAAAAAA9B9AD), f80(0xBFFD, 0xFFFFFFFFFFFFFFFF)};
-constexpr std::array cosDegree4{f80(0x3FFA, 0xAAAAAA884444473E), f80(0xBFFD, 0xFFFFFFFFFFFFF96F)};
-constexpr std::array cosDegree2{f80(0xBFFD, 0xFFFFFFFFFFAA0000)};
+constexpr auto cosDegree8 = std::array{f80(0x3FEF, 0xD00B8C0F465D9116), f80(0xBFF5, 0xB60B60B4C13A3733),
+                                       f80(0x3FFA, 0xAAAAAAAAAAA9B9AD), f80(0xBFFD, 0xFFFFFFFFFFFFFFFF)};
+constexpr auto cosDegree4 = std::array{f80(0x3FFA, 0xAAAAAA884444473E), f80(0xBFFD, 0xFFFFFFFFFFFFF96F)};
+constexpr auto cosDegree2 = std::array{f80(0xBFFD, 0xFFFFFFFFFFAA0000)};
 
 Extended sinNearZero(Extended x) {
     const int e = exponentOf(x);

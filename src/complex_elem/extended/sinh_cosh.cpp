@@ -12,15 +12,15 @@ namespace {
 
 // ---- Below 1/32 ----
 
-constexpr std::array sinhDegree9{f80(0x3FEC, 0xB8F02A2A23C7C93B), f80(0x3FF2, 0xD00D00CF21A11946),
-                                 f80(0x3FF8, 0x888888888888DC98), f80(0x3FFC, 0xAAAAAAAAAAAAAAAB)};
-constexpr std::array sinhDegree5{f80(0x3FF8, 0x888888EA0EA1072E), f80(0x3FFC, 0xAAAAAAAAAAAA7333)};
-constexpr std::array sinhDegree3{f80(0x3FFC, 0xAAAAAAAAAD555555)};
+constexpr auto sinhDegree9 = std::array{f80(0x3FEC, 0xB8F02A2A23C7C93B), f80(0x3FF2, 0xD00D00CF21A11946),
+                                        f80(0x3FF8, 0x888888888888DC98), f80(0x3FFC, 0xAAAAAAAAAAAAAAAB)};
+constexpr auto sinhDegree5 = std::array{f80(0x3FF8, 0x888888EA0EA1072E), f80(0x3FFC, 0xAAAAAAAAAAAA7333)};
+constexpr auto sinhDegree3 = std::array{f80(0x3FFC, 0xAAAAAAAAAD555555)};
 
-constexpr std::array coshDegree8{f80(0x3FEF, 0xD00ECF278BD8E035), f80(0x3FF5, 0xB60B60B3E37461B8),
-                                 f80(0x3FFA, 0xAAAAAAAAAAAD1B8E), f80(0x3FFD, 0xFFFFFFFFFFFFFFFB)};
-constexpr std::array coshDegree4{f80(0x3FFA, 0xAAAAAAD55555596E), f80(0x3FFD, 0xFFFFFFFFFFFFF3DE)};
-constexpr std::array coshDegree2{f80(0x3FFE, 0x8000000000D55555)};
+constexpr auto coshDegree8 = std::array{f80(0x3FEF, 0xD00ECF278BD8E035), f80(0x3FF5, 0xB60B60B3E37461B8),
+                                        f80(0x3FFA, 0xAAAAAAAAAAAD1B8E), f80(0x3FFD, 0xFFFFFFFFFFFFFFFB)};
+constexpr auto coshDegree4 = std::array{f80(0x3FFA, 0xAAAAAAD55555596E), f80(0x3FFD, 0xFFFFFFFFFFFFF3DE)};
+constexpr auto coshDegree2 = std::array{f80(0x3FFE, 0x8000000000D55555)};
 
 Extended sinhNearZero(Extended x) {
     const int e = exponentOf(x);
@@ -59,14 +59,14 @@ SinhCosh bothNearZero(Extended x) {
 // 14 bits, so the leading terms are exact.
 constexpr Extended sixthHead = f80(0x3FFC, 0xAAAA000000000000);
 constexpr Extended twentyFourthHead = f80(0x3FFA, 0xAAAA000000000000);
-constexpr std::array sinhDegree17{f80(0x3FCE, 0xCB834B6DA4A406B9), f80(0x3FD6, 0xD73EFE3CA397915D),
-                                  f80(0x3FDE, 0xB09230DB5A5128AC), f80(0x3FE5, 0xD7322B3F8C663D3E),
-                                  f80(0x3FEC, 0xB8EF1D2AB642AE79), f80(0x3FF2, 0xD00D00D00D00CC9E),
-                                  f80(0x3FF8, 0x8888888888888889), f80(0x3FEC, 0xAAAAAAAAAAAAAA64)};
-constexpr std::array coshDegree16{f80(0x3FD2, 0xD8269151B0870AD8), f80(0x3FDA, 0xC9CB26C901C2C2BA),
-                                  f80(0x3FE2, 0x8F76C7A664AF780D), f80(0x3FE9, 0x93F27DBBB69FD6A6),
-                                  f80(0x3FEF, 0xD00D00D00D07750D), f80(0x3FF5, 0xB60B60B60B60B42D),
-                                  f80(0x3FEA, 0xAAAAAAAAAAAB3FAE)};
+constexpr auto sinhDegree17 =
+    std::array{f80(0x3FCE, 0xCB834B6DA4A406B9), f80(0x3FD6, 0xD73EFE3CA397915D), f80(0x3FDE, 0xB09230DB5A5128AC),
+               f80(0x3FE5, 0xD7322B3F8C663D3E), f80(0x3FEC, 0xB8EF1D2AB642AE79), f80(0x3FF2, 0xD00D00D00D00CC9E),
+               f80(0x3FF8, 0x8888888888888889), f80(0x3FEC, 0xAAAAAAAAAAAAAA64)};
+constexpr auto coshDegree16 =
+    std::array{f80(0x3FD2, 0xD8269151B0870AD8), f80(0x3FDA, 0xC9CB26C901C2C2BA), f80(0x3FE2, 0x8F76C7A664AF780D),
+               f80(0x3FE9, 0x93F27DBBB69FD6A6), f80(0x3FEF, 0xD00D00D00D07750D), f80(0x3FF5, 0xB60B60B60B60B42D),
+               f80(0x3FEA, 0xAAAAAAAAAAAB3FAE)};
 
 // With rest = the series coshDegree16 in x^2.
 Extended coshBelowHalf(Extended x, Extended rest) {
