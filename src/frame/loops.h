@@ -146,8 +146,8 @@ private:
 };
 
 // The block is computed by secondFormula(x...), which serves every input. If the member has warning(x...), that names
-// each element's warning, and they are reported in order once the block is stored; those equal to the member's
-// reportedLast, if it has one, come after the others of a whole block.
+// each element's warning, and each is reported once, in index order, when the block is stored; in a whole block, those
+// equal to the member's reportedLast, if it has one, come after all the others.
 struct SecondFormula {
     template <class M, int Width, class C> [[gnu::flatten]] static void redo(const C& call, size_t i, Status& status) {
         constexpr int lanes = detail::lanesFor<M, Width>();
@@ -162,11 +162,15 @@ struct SecondFormula {
             call.store(k,
                        std::apply([](auto... x) { return M::secondFormula(x...); }, call.template operands<lanes>(k)));
         }
-        for (const NuxStatus warning : warnings) status.report(warning);
-        if constexpr (requires { M::reportedLast; }) {
-            for (const NuxStatus warning : warnings) {
-                if (warning == M::reportedLast && count == Width) status.report(warning);
-            }
+        const auto deferred = [&]([[maybe_unused]] NuxStatus warning) {
+            if constexpr (requires { M::reportedLast; }) return count == Width && warning == M::reportedLast;
+            else return false;
+        };
+        for (const NuxStatus warning : warnings) {
+            if (!deferred(warning)) status.report(warning);
+        }
+        for (const NuxStatus warning : warnings) {
+            if (deferred(warning)) status.report(warning);
         }
     }
 };
