@@ -59,8 +59,13 @@ template <class V, class M> V lessOne(HiLo<V> p, M m) {
     return d + (p.lo * pow2(m) - ((1.0 + d) - a));
 }
 
-// 2^m y in two steps, since m may be 1024 or -1024.
-template <class V, class M> V scaled(V y, M m) { return (y * pow2(m >> 1)) * pow2(m - (m >> 1)); }
+// 2^m y, with 2^m the double whose exponent field is m + 1023, so +0 for m = -1023. For m = 1024 or -1024, which have
+// no such double, y is scaled by 2^512 or 2^-512 twice.
+template <class V, class M> V scaled(V y, M m) {
+    const auto outOfRange = (lowWord(m) & 0x7FFU) == 0x400U; // only 1024 and -1024 leave these bits
+    const M half = onlyIf(outOfRange, m >> 1);
+    return (y * pow2(half)) * pow2(m - half);
+}
 
 struct Expm1Method {
     // From |x| = 36.44 on, e^x and 1 are too far apart for their difference to be made good as lessOne does it.

@@ -64,6 +64,18 @@ TEST(Expm1, EndsOfTheRange) {
         });
 }
 
+// Near -709 the vector path of A26 and A50 scales e^x by 2^-1023, which is +0 there, and so gives exactly -1.
+TEST(Expm1, TheLeastScaleOfTheDoubleVectorPathIsZero) {
+    for (const Environment environment : {roundingUp, roundingTowardZero}) {
+        expectCases("Expm1_64f_A(26|50)", {{{-709}, {-1}}, {{-708.75}, {-1}}}, environment, Where::alone);
+        for (const Member& member : membersMatching("Expm1_64f_A(26|50)")) {
+            Batch block(member, {{-709}, {1}, {2}, {3}});
+            block.run(environment);
+            EXPECT_EQ(block.resultBits(0, 0), patternOf(member, -1)) << member << ", " << environment;
+        }
+    }
+}
+
 TEST(Expm1, FloatsOverflowInEveryRoundingMode) {
     for (const Environment environment : {Environment{}, roundingDown, roundingTowardZero}) {
         expectCases(
