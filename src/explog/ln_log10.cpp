@@ -12,13 +12,13 @@ namespace nux {
 namespace {
 
 struct Natural {
-    static constexpr Extended logOf2 = f80(0x3FFE, 0xB17217F7D1CF79AC);
+    static Extended x87LogOf2() { return x87Ln2(); }
 
     template <class V> static V timesLogOfE(V r) { return r; }
 };
 
 struct Decimal {
-    static constexpr Extended logOf2 = f80(0x3FFD, 0x9A209A84FBCFF799);
+    static Extended x87LogOf2() { return x87Log10Of2(); }
 
     template <Floats V> static V timesLogOfE(V r) { return r * f32(0x3EDE5BD9); }
     template <Doubles V> static V timesLogOfE(V r) { return r * f64(0x3FDBCB7B1526E50E); }
@@ -43,7 +43,7 @@ template <class T, size_t Size, class V> Cell<V> cellOf(const T (&table)[Size][4
     return {fromBits((j << shift) + bits(T(1))), row[0], row[1], row[2]};
 }
 
-// The logarithm of any x by the x87, under the caller's control word.
+// The logarithm of any x by the x87, under the caller's control word, as log 2 * log2 x.
 template <class T> Element<T> x87Log(Extended logOf2, T x) {
     return {T(scaledLog2(logOf2, toExtended(x))), unlessPositive(x)};
 }
@@ -63,7 +63,7 @@ template <class T> struct Logarithm : Unary<T> {
     template <class V> static auto refused(V x) { return notPositiveNormal(x); }
 };
 
-// A tier supplies logOf2, and c with log(1 + r) = r c(r).
+// A tier supplies logOf2, the multiplier x87LogOf2 of the x87 logarithm, and c with log(1 + r) = r c(r).
 template <class Tier> struct PolynomialLog : Logarithm<float> {
     using Loop = Blocks<8, RedoBlock>;
     static constexpr int lanes = 16;
@@ -75,7 +75,7 @@ template <class Tier> struct PolynomialLog : Logarithm<float> {
         return horner(r, Tier::c) * r + exponentFrom(low, x) * Tier::logOf2;
     }
 
-    static Element<float> special(float x) { return x87Log(Tier::x87LogOf2, x); }
+    static Element<float> special(float x) { return x87Log(Tier::x87LogOf2(), x); }
 };
 
 // A tier supplies the table, and c with log(1 + r) = r log e + r^2 c(r). The last row of the table holds log 2; its
@@ -93,7 +93,7 @@ template <class Tier, class Base, class T> struct PointLog : Logarithm<T> {
         return (small + Base::timesLogOfE(r)) + (k * two[1] + hi);
     }
 
-    static Element<T> special(T x) { return x87Log(Base::logOf2, x); }
+    static Element<T> special(T x) { return x87Log(Base::x87LogOf2(), x); }
 };
 
 // The table holds u q, where the unit u is log e in a few bits; so r = u (m q - 1), and log(m q) = r + correction(r).
@@ -147,7 +147,7 @@ constexpr double shortLog10OfE = 111.0 / 256;
 
 struct Ln_32f_A11 : PolynomialLog<Ln_32f_A11> {
     static constexpr float logOf2 = ln2<float>;
-    static constexpr Extended x87LogOf2 = Natural::logOf2;
+    static Extended x87LogOf2() { return Natural::x87LogOf2(); }
     static constexpr auto c =
         std::array{f32(0x3E3623C0), f32(0xBE8B912B), f32(0x3EAC4F2A), f32(0xBEFFACF8), f32(0x3F7FFD83)};
 };
@@ -171,7 +171,7 @@ struct Ln_32f_A24 : SplitLog<Ln_32f_A24, float> {
     }
 
     static Element<float> special(float x) {
-        if (signBit(x) || !isSubnormal(x)) return x87Log(Natural::logOf2, x);
+        if (signBit(x) || !isSubnormal(x)) return x87Log(Natural::x87LogOf2(), x);
         const float scaled = normalised(x);
         return {sumOf(scaled, termsOf(scaled, exponentFrom(low, scaled) - 23))};
     }
@@ -208,7 +208,7 @@ struct Ln_64f_A53 : SplitLog<Ln_64f_A53, double> {
 
 struct Log10_32f_A11 : PolynomialLog<Log10_32f_A11> {
     static constexpr float logOf2 = f32(0x3E9A209B);
-    static constexpr Extended x87LogOf2 = logOf2;
+    static Extended x87LogOf2() { return logOf2; } // the float constant, and not the x87's own
     static constexpr auto c =
         std::array{f32(0x3D9E345A), f32(0xBDF273ED), f32(0x3E15AA79), f32(0xBE5E13BA), f32(0x3EDE59AF)};
 };

@@ -77,6 +77,20 @@ inline Extended scaledLog2(Extended factor, Extended x) {
     return product;
 }
 
+// The x87's own ln 2 and log10 2. It rounds them by the control word, so their last bit depends on the caller's
+// rounding direction: volatile, so that no load moves across a change of the word.
+inline Extended x87Ln2() {
+    Extended c;
+    asm volatile("fldln2" : "=t"(c));
+    return c;
+}
+
+inline Extended x87Log10Of2() {
+    Extended c;
+    asm volatile("fldlg2" : "=t"(c));
+    return c;
+}
+
 inline Extended sqrt(Extended x) {
     asm("fsqrt" : "+t"(x));
     return x;

@@ -46,6 +46,20 @@ TEST(LnLog10, LastBitsOfEachMethod) {
     expectCases("Log10_64f_A5", {{{greatestFinite}, {308.25471555991675}}, {{leastNormal}, {-307.6526555685888}}});
 }
 
+// The x87 rounds its own ln 2 and log10 2 down in these modes, and the last bit of a few subnormals' logarithms shows
+// it.
+TEST(LnLog10, TheX87LogarithmTakesItsConstantInTheCallersRounding) {
+    struct Rounding {
+        Environment environment;
+        uint64_t ln, log10;
+    };
+    for (const Rounding& r : {Rounding{roundingDown, 0xC0862FC14B189207, 0xC0733EEF744B7991},
+             Rounding{roundingTowardZero, 0xC0862FC14B189206, 0xC0733EEF744B7990}}) {
+        expectCases("Ln_64f_A(26|50)", {{{bits(0x000351A1C3749CAB)}, {bits(r.ln)}}}, r.environment);
+        expectCases("Log10_64f_A(26|50)", {{{bits(0x000861A17DBEAB23)}, {bits(r.log10)}}}, r.environment);
+    }
+}
+
 // Halfway between 1 and the next point of the table, r is greatest and the result is no greater than r.
 TEST(LnLog10, A26HoldsItsBitsNearOne) {
     expectCases("Ln_64f_A26", {{{1.001953}, {about(0.001951095374918778)}}});
