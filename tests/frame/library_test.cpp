@@ -92,6 +92,144 @@ TEST(Library, ForcedModesChangeNoResultAndDropTheFlags) {
     }
 }
 
+// ---- Traps ----
+
+// Where the traps of one call with invalid and divide-by-zero unmasked happen. At each, the operation is done again
+// with them masked, and after that one step they are unmasked again, so that the call runs to its end.
+constexpr uint32_t unmasked = invalid | divideByZero;
+constexpr unsigned singleStep = 0x100; // the trap flag of EFLAGS
+std::array<uintptr_t, 64> trapSites;
+size_t trapCount;
+
+void recordTrap(uintptr_t at, uint32_t& mxcsr) {
+    if (trapCount < trapSites.size()) trapSites[trapCount] = at;
+    ++trapCount;
+    mxcsr |= unmasked << 7;
+}
+
+void afterStep(uint32_t& mxcsr) { mxcsr &= ~(unmasked | unmasked << 7); }
+
+#ifdef _WIN32
+
+LONG CALLBACK onException(EXCEPTION_POINTERS* exception) {
+    CONTEXT& context = *exception->ContextRecord;
+    uint32_t mxcsr;
+    std::memcpy(&mxcsr, context.ExtendedRegisters + 24, sizeof mxcsr); // where FXSAVE puts it
+    switch (exception->ExceptionRecord->ExceptionCode) {
+    case STATUS_FLOAT_MULTIPLE_TRAPS:
+    case EXCEPTION_FLT_INVALID_OPERATION:
+    case EXCEPTION_FLT_DIVIDE_BY_ZERO:
+        recordTrap(uintptr_t(exception->ExceptionRecord->ExceptionAddress), mxcsr);
+        context.EFlags |= singleStep;
+        break;
+    case EXCEPTION_SINGLE_STEP:
+        afterStep(mxcsr);
+        context.EFlags &= ~singleStep;
+        break;
+    default: return EXCEPTION_CONTINUE_SEARCH;
+    }
+    std::memcpy(context.ExtendedRegisters + 24, &mxcsr, sizeof mxcsr);
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+
+class TrapHandlers {
+public:
+    TrapHandlers() : handler_(AddVectoredExceptionHandler(1, onException)) {}
+    ~TrapHandlers() { RemoveVectoredExceptionHandler(handler_); }
+
+private:
+    void* handler_;
+};
+
+#else
+
+void onTrap(int, siginfo_t* info, void* context) {
+    mcontext_t& machine = static_cast<ucontext_t*>(context)->uc_mcontext;
+    recordTrap(uintptr_t(info->si_addr), machine.fpregs->mxcsr);
+    machine.gregs[REG_EFL] |= singleStep;
+}
+
+void onStep(int, siginfo_t*, void* context) {
+    mcontext_t& machine = static_cast<ucontext_t*>(context)->uc_mcontext;
+    afterStep(machine.fpregs->mxcsr);
+    machine.gregs[REG_EFL] &= ~singleStep;
+}
+
+class TrapHandlers {
+public:
+    TrapHandlers() {
+        struct sigaction trap{}, step{};
+        trap.sa_flags = step.sa_flags = SA_SIGINFO;
+        trap.sa_sigaction = onTrap;
+        step.sa_sigaction = onStep;
+        sigaction(SIGFPE, &trap, &oldTrap_);
+        sigaction(SIGTRAP, &step, &oldStep_);
+    }
+    ~TrapHandlers() {
+        sigaction(SIGFPE, &oldTrap_, nullptr);
+        sigaction(SIGTRAP, &oldStep_, nullptr);
+    }
+
+private:
+    struct sigaction oldTrap_{}, oldStep_{};
+};
+
+#endif
+
+std::vector<uintptr_t> trapsOf(const std::string& name, const std::vector<double>& x) {
+    const Member& member = memberNamed(name);
+    std::vector<Point> operands;
+    for (const double v : x) operands.push_back({v});
+    Batch batch(member, operands);
+
+    const TrapHandlers handlers;
+    trapCount = 0;
+    const uint32_t own = readMxcsr();
+    writeMxcsr(0x1F80 & ~(unmasked << 7));
+    member.call(batch.arrays(), int32_t(x.size()));
+    writeMxcsr(own);
+    return {trapSites.begin(), trapSites.begin() + std::min(trapCount, trapSites.size())};
+}
+
+// A member's arithmetic may trap in the discarded lanes of a refused block, but the traps of reports all come from the
+// two operations of the frame that raise their flags; a member that computes nothing for its special operands shows
+// where they are. Each special element traps there once, in the order that its family gives.
+TEST(Library, EachReportTrapsOnceInItsOrder) {
+    const auto onlyTrapOf = [](double x) {
+        const std::vector<uintptr_t> seen = trapsOf("InvSqrt_64f_A53", {x});
+        return seen.size() == 1 ? seen[0] : 0;
+    };
+    const std::map<uintptr_t, NuxStatus> reports{{onlyTrapOf(-1), statusDomain}, {onlyTrapOf(0), statusSingularity}};
+    ASSERT_EQ(reports.size(), 2U);
+    ASSERT_EQ(reports.count(0), 0U);
+
+    struct Call {
+        std::string members;
+        std::vector<double> x;
+        std::vector<NuxStatus> reported;
+    };
+    const std::vector<Call> calls{
+        // A whole block reports its poles after its other special elements; a tail reports in order.
+        {"Atanh_32f_A(11|21|24)", {0.25, 1, 0.25, 0.25, 0.25, 3, 0.25, 0.25}, {statusDomain, statusSingularity}},
+        {"Atanh_32f_A(11|21|24)", {1, 3}, {statusSingularity, statusDomain}},
+        {"Atanh_64f_A(26|50)", {0.5, 1, 0.5, 3}, {statusDomain, statusSingularity}},
+        {"Atanh_64f_A(26|50)", {1, 3, 0.5}, {statusSingularity, statusDomain}},
+        // A whole block reports its negative elements after its zeros.
+        {"InvSqrt_32f_A24", {-1, 0, 1, 1, 1, 1, 1, 1}, {statusSingularity, statusDomain}},
+        {"InvSqrt_32f_A24", {-1, 0}, {statusDomain, statusSingularity}},
+        {"InvSqrt_32f_A24", {-1}, {statusDomain}},
+    };
+    for (const Call& call : calls) {
+        for (const Member& member : membersMatching(call.members)) {
+            std::vector<NuxStatus> reported;
+            for (const uintptr_t at : trapsOf(member.name, call.x)) {
+                if (reports.contains(at)) reported.push_back(reports.at(at));
+            }
+            EXPECT_EQ(reported, call.reported) << member << " of " << testing::PrintToString(call.x);
+        }
+    }
+}
+
 #ifdef _WIN32
 
 TEST(Library, OrdinalsFollowTheNames) {
@@ -171,92 +309,6 @@ TEST(Library, CallsByOrdinalBalanceAStackOfAnyAlignment) {
 }
 
 #else
-
-// The traps of one call with invalid and divide-by-zero unmasked: after each, the operation is done again masked, and
-// the next instruction unmasks them again, so that the call runs to its end.
-struct Trap {
-    unsigned flag;
-    uintptr_t at;
-};
-
-constexpr unsigned unmasked = invalid | divideByZero;
-std::array<Trap, 64> traps;
-size_t trapCount;
-
-void onTrap(int, siginfo_t* info, void* context) {
-    mcontext_t& machine = static_cast<ucontext_t*>(context)->uc_mcontext;
-    if (trapCount < traps.size()) traps[trapCount] = {machine.fpregs->mxcsr & unmasked, uintptr_t(info->si_addr)};
-    ++trapCount;
-    machine.fpregs->mxcsr |= unmasked << 7;
-    machine.gregs[REG_EFL] |= 0x100; // a single step
-}
-
-void onStep(int, siginfo_t*, void* context) {
-    mcontext_t& machine = static_cast<ucontext_t*>(context)->uc_mcontext;
-    machine.fpregs->mxcsr &= ~(unmasked | unmasked << 7);
-    machine.gregs[REG_EFL] &= ~0x100;
-}
-
-std::vector<Trap> trapsOf(const std::string& name, const std::vector<double>& x) {
-    const Member& member = memberNamed(name);
-    std::vector<Point> operands;
-    for (const double v : x) operands.push_back({v});
-    Batch batch(member, operands);
-
-    struct sigaction trap{}, step{}, oldTrap{}, oldStep{};
-    trap.sa_flags = step.sa_flags = SA_SIGINFO;
-    trap.sa_sigaction = onTrap;
-    step.sa_sigaction = onStep;
-    sigaction(SIGFPE, &trap, &oldTrap);
-    sigaction(SIGTRAP, &step, &oldStep);
-    trapCount = 0;
-    const uint32_t own = readMxcsr();
-    writeMxcsr(0x1F80 & ~(unmasked << 7));
-    member.call(batch.arrays(), int32_t(x.size()));
-    writeMxcsr(own);
-    sigaction(SIGFPE, &oldTrap, nullptr);
-    sigaction(SIGTRAP, &oldStep, nullptr);
-    return {traps.begin(), traps.begin() + std::min(trapCount, traps.size())};
-}
-
-// A member's arithmetic may trap in the discarded lanes of a refused block, but the traps of reports all come from the
-// two operations of the frame that raise their flags; a member that computes nothing for its special operands shows
-// where they are. Each special element traps there once, in the order that its family gives.
-TEST(Library, EachReportTrapsOnceInItsOrder) {
-    const auto onlyTrapOf = [](double x) {
-        const std::vector<Trap> seen = trapsOf("InvSqrt_64f_A53", {x});
-        return seen.size() == 1 ? seen[0].at : 0;
-    };
-    const std::map<uintptr_t, NuxStatus> reports{{onlyTrapOf(-1), statusDomain}, {onlyTrapOf(0), statusSingularity}};
-    ASSERT_EQ(reports.size(), 2U);
-    ASSERT_EQ(reports.count(0), 0U);
-
-    struct Call {
-        std::string members;
-        std::vector<double> x;
-        std::vector<NuxStatus> reported;
-    };
-    const std::vector<Call> calls{
-        // A whole block reports its poles after its other special elements; a tail reports in order.
-        {"Atanh_32f_A(11|21|24)", {0.25, 1, 0.25, 0.25, 0.25, 3, 0.25, 0.25}, {statusDomain, statusSingularity}},
-        {"Atanh_32f_A(11|21|24)", {1, 3}, {statusSingularity, statusDomain}},
-        {"Atanh_64f_A(26|50)", {0.5, 1, 0.5, 3}, {statusDomain, statusSingularity}},
-        {"Atanh_64f_A(26|50)", {1, 3, 0.5}, {statusSingularity, statusDomain}},
-        // A whole block reports its negative elements after its zeros.
-        {"InvSqrt_32f_A24", {-1, 0, 1, 1, 1, 1, 1, 1}, {statusSingularity, statusDomain}},
-        {"InvSqrt_32f_A24", {-1, 0}, {statusDomain, statusSingularity}},
-        {"InvSqrt_32f_A24", {-1}, {statusDomain}},
-    };
-    for (const Call& call : calls) {
-        for (const Member& member : membersMatching(call.members)) {
-            std::vector<NuxStatus> reported;
-            for (const Trap& trap : trapsOf(member.name, call.x)) {
-                if (reports.contains(trap.at)) reported.push_back(reports.at(trap.at));
-            }
-            EXPECT_EQ(reported, call.reported) << member << " of " << testing::PrintToString(call.x);
-        }
-    }
-}
 
 TEST(LibraryDeathTest, AnUnmaskedWarningTrapsAfterTheResultIsStored) {
     static volatile double result = 0;
