@@ -109,6 +109,15 @@ template <class V> Like<double, V> toDouble(V x) {
     else return sse::widened<R>([](__m128i r) { return _mm_cvtepi32_pd(r); }, x);
 }
 
+// x as a double, whatever denormals-are-zero says: under it a conversion reads a subnormal float as a zero of its
+// sign. The scalar routines of rare lanes widen their operands so; the vector paths convert under the caller's modes.
+inline double widenExactly(float x) {
+    if (!isSubnormal(x)) return toDouble(x);
+    const double magnitude = toDouble(asSigned(bits(abs(x)))) * 0x1p-149; // below 2^23 times 2^-149: a normal double
+    return signBit(x) ? -magnitude : magnitude;
+}
+inline double widenExactly(double x) { return x; }
+
 // Doubles or signed 32-bit integers as floats, rounded in the present mode.
 template <class V> Like<float, V> toFloat(V x) {
     using R = Like<float, V>;

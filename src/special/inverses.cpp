@@ -90,11 +90,6 @@ template <const auto& Table, Records Kind = Records::plain> struct ErfInv : Inve
 
 // ---- ErfcInv and CdfNormInv ----
 
-// A conversion would read a subnormal as 0 under denormals-are-zero, and the tails are far from their limits there.
-double widened(float positive) {
-    return isSubnormal(positive) ? toDouble(asSigned(bits(positive))) * 0x1p-149 : toDouble(positive);
-}
-
 // The domain is (0, end), and t is the operand scaled to (0, 2).
 template <class Family, const auto& Table, Records Kind> struct OneSidedInverse : Inverse<Table, Kind> {
     using T = typename OneSidedInverse::T;
@@ -122,7 +117,7 @@ template <class Family, const auto& Table, Records Kind> struct OneSidedInverse 
         if (isZero(x)) return pole<T>(Family::signNearZero);
         if (bits(x) == bits(end)) return pole<T>(-Family::signNearZero);
         if (bits(x) > bits(end)) return nanOrOutside(x);
-        if constexpr (Floats<T>) return {toFloat(Family::tail(widened(x)))};
+        if constexpr (Floats<T>) return {toFloat(Family::tail(widenExactly(x)))};
         else return {Family::tail(x)};
     }
 };

@@ -38,7 +38,7 @@ template <class T, class Range> struct AngleMember : Range {
 
 // Sin, Cos or Tan.
 template <auto Kernel, class T, class Range> struct OneResultMember : Unary<T>, AngleMember<T, Range> {
-    static Element<T> special(T x) { return {T(Kernel(double(x))), OneResultMember::warningFor(x)}; }
+    static Element<T> special(T x) { return {T(Kernel(widenExactly(x))), OneResultMember::warningFor(x)}; }
 };
 
 // A method supplies its Type, its Range and sinCos(x).
@@ -50,7 +50,7 @@ struct SinCosMember : TwoResults<T>, AngleMember<T, typename Method::Range> {
     }
 
     static Element<Both<T>> special(T x) {
-        const auto [sin, cos] = sinCosScalar_64f(double(x));
+        const auto [sin, cos] = sinCosScalar_64f(widenExactly(x));
         return {{T(sin), T(cos)}, SinCosMember::warningFor(x)};
     }
 };
@@ -64,7 +64,7 @@ struct CisMember : FromReal<Result>, AngleMember<T, typename Method::Range> {
 
     static Complex<T> special(T x) {
         if (Floats<T> && isInf(x)) return {defaultNan<T>, defaultNan<T>}; // without even a flag
-        const auto [sin, cos] = sinCosScalar_64f(double(x));
+        const auto [sin, cos] = sinCosScalar_64f(widenExactly(x));
         return {T(cos), T(sin)};
     }
 };

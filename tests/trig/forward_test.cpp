@@ -72,5 +72,32 @@ TEST(SinCosTan, ARefusedOperandTakesJustItsBlockToTheKernel) {
     }
 }
 
+// A refused operand takes its block to the kernels, which read the subnormals beside it as they are, whatever the
+// caller's denormals-are-zero says.
+TEST(SinCosTan, TheKernelsReadSubnormalsUnderDenormalsAreZero) {
+    enum Value { itself, one };
+    struct Row {
+        const char* members;
+        std::vector<Value> result;
+    };
+    const std::vector<Point> operands{{0x116C2p-149}, {-0x116C2p-149}, {0x1p-149}, {1e30}, {1}, {2}, {3}, {4}};
+    for (const Row& row : {Row{"(Sin|Tan)_32f_", {itself}}, Row{"Cos_32f_", {one}}, Row{"SinCos_32f_", {itself, one}},
+             Row{"CIS_32fc_", {one, itself}}}) {
+        for (const Member& member : membersMatching(row.members)) {
+            for (const Environment environment : {denormalsAreZero, flushToZero | denormalsAreZero}) {
+                Batch batch(member, operands);
+                batch.run(environment);
+                for (size_t i = 0; i < 3; ++i) {
+                    for (size_t k = 0; k < row.result.size(); ++k) {
+                        const double expected = row.result[k] == itself ? operands[i][0] : 1.0;
+                        EXPECT_EQ(batch.resultBits(i, int(k)), patternOf(member, expected))
+                            << member << " of " << operands[i][0] << ", " << environment;
+                    }
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace nux::test
