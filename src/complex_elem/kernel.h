@@ -43,21 +43,35 @@ inline double negatedUnlessNan(double x) { return isNan(x) ? x : -x; }
 inline Complex<double> timesI(Complex<double> z) { return {negatedUnlessNan(z.im), z.re}; }
 inline Complex<double> overI(Complex<double> z) { return {z.im, negatedUnlessNan(z.re)}; }
 
-// One element of either precision through a kernel. Floats are widened and narrowed under the MXCSR in force.
-template <auto Kernel> Complex<double> throughKernel(std::same_as<Complex<double>> auto... z) { return Kernel(z...); }
+// How the parts of a float element reach a kernel: by the conversion, which reads a subnormal as a zero of its sign
+// under the caller's denormals-are-zero, or exactly, whatever that bit says. Each family keeps its own rule.
+enum class Widening { underCallersModes, exact };
 
-template <auto Kernel> Complex<float> throughKernel(std::same_as<Complex<float>> auto... z) {
-    const Complex<double> w = Kernel(Complex<double>{toDouble(z.re), toDouble(z.im)}...);
+template <Widening How> double widened(float x) {
+    if constexpr (How == Widening::exact) return widenExactly(x);
+    else return toDouble(x);
+}
+
+// One element of either precision through a kernel. Floats are widened as How says, and narrowed under the MXCSR in
+// force.
+template <auto Kernel, Widening How = Widening::underCallersModes>
+Complex<double> throughKernel(std::same_as<Complex<double>> auto... z) {
+    return Kernel(z...);
+}
+
+template <auto Kernel, Widening How = Widening::underCallersModes>
+Complex<float> throughKernel(std::same_as<Complex<float>> auto... z) {
+    const Complex<double> w = Kernel(Complex<double>{widened<How>(z.re), widened<How>(z.im)}...);
     return signallingUnderflow<float>({toFloat(w.re), toFloat(w.im)});
 }
 
 // A member with no vector path, which serves all three tiers of its type:
-//     struct Log10_32fc : KernelMember<cplxLog10_64f, Unary<Cplx32f>> {};
-template <auto Kernel, class Arguments> struct KernelMember : Arguments {
+//     struct Log10_32fc : KernelMember<cplxLog10_64f, Unary<Cplx32f>, Widening::exact> {};
+template <auto Kernel, class Arguments, Widening How = Widening::underCallersModes> struct KernelMember : Arguments {
     static constexpr Modes modes = x87Extended;
     using Loop = EveryElement;
 
-    static auto element(auto... z) { return throughKernel<Kernel>(z...); }
+    static auto element(auto... z) { return throughKernel<Kernel, How>(z...); }
 };
 
 } // namespace nux

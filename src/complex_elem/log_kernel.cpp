@@ -65,7 +65,7 @@ Complex<double> cplxLog10_64f(Complex<double> z) {
     return signallingUnderflow<double>({toDouble(lnModulus(z) * log10e), toDouble(argument(z) * log10e)});
 }
 
-struct Log10_32fc : KernelMember<cplxLog10_64f, Unary<Cplx32f>> {};
+struct Log10_32fc : KernelMember<cplxLog10_64f, Unary<Cplx32f>, Widening::exact> {};
 struct Log10_64fc : KernelMember<cplxLog10_64f, Unary<Cplx64f>> {};
 
 template struct Body<Log10_32fc>;

@@ -15,9 +15,9 @@ Complex<double> cplxPow_64f(Complex<double> a, Complex<double> b) {
 
 } // namespace
 
-struct Pow_32fc : KernelMember<cplxPow_64f, Binary<Cplx32f>> {};
+struct Pow_32fc : KernelMember<cplxPow_64f, Binary<Cplx32f>, Widening::exact> {};
 struct Pow_64fc : KernelMember<cplxPow_64f, Binary<Cplx64f>> {};
-struct Powx_32fc : KernelMember<cplxPow_64f, WithValue<Cplx32f>> {};
+struct Powx_32fc : KernelMember<cplxPow_64f, WithValue<Cplx32f>, Widening::exact> {};
 struct Powx_64fc : KernelMember<cplxPow_64f, WithValue<Cplx64f>> {};
 
 template struct Body<Pow_32fc>;

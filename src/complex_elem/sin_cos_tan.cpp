@@ -97,17 +97,19 @@ Complex<double> cplxTan_64f(Complex<double> z) { return overI(cplxTanh_64f(times
 
 } // namespace
 
-struct Sin_32fc : KernelMember<cplxSin_64f, Unary<Cplx32f>> {};
+// Under denormals-are-zero, the float members of Sin, Tan, Sinh and Tanh read a subnormal part as it is, and those of
+// Cos and Cosh as a zero, as the inverse functions do.
+struct Sin_32fc : KernelMember<cplxSin_64f, Unary<Cplx32f>, Widening::exact> {};
 struct Sin_64fc : KernelMember<cplxSin_64f, Unary<Cplx64f>> {};
 struct Cos_32fc : KernelMember<cplxCos_64f, Unary<Cplx32f>> {};
 struct Cos_64fc : KernelMember<cplxCos_64f, Unary<Cplx64f>> {};
-struct Tan_32fc : KernelMember<cplxTan_64f, Unary<Cplx32f>> {};
+struct Tan_32fc : KernelMember<cplxTan_64f, Unary<Cplx32f>, Widening::exact> {};
 struct Tan_64fc : KernelMember<cplxTan_64f, Unary<Cplx64f>> {};
-struct Sinh_32fc : KernelMember<cplxSinh_64f, Unary<Cplx32f>> {};
+struct Sinh_32fc : KernelMember<cplxSinh_64f, Unary<Cplx32f>, Widening::exact> {};
 struct Sinh_64fc : KernelMember<cplxSinh_64f, Unary<Cplx64f>> {};
 struct Cosh_32fc : KernelMember<cplxCosh_64f, Unary<Cplx32f>> {};
 struct Cosh_64fc : KernelMember<cplxCosh_64f, Unary<Cplx64f>> {};
-struct Tanh_32fc : KernelMember<cplxTanh_64f, Unary<Cplx32f>> {};
+struct Tanh_32fc : KernelMember<cplxTanh_64f, Unary<Cplx32f>, Widening::exact> {};
 struct Tanh_64fc : KernelMember<cplxTanh_64f, Unary<Cplx64f>> {};
 
 template struct Body<Sin_32fc>;

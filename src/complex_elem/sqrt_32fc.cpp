@@ -46,7 +46,7 @@ struct SingleSqrt : Unary<Cplx32f> {
         return outside(magnitudeWord(part), bits(smallestNormal<float>) + 1, bits(limit));
     }
 
-    static Complex<float> special(Complex<float> z) { return throughKernel<cplxSqrt_64f>(z); }
+    static Complex<float> special(Complex<float> z) { return throughKernel<cplxSqrt_64f, Widening::exact>(z); }
 };
 
 struct EstimatedSqrt : SingleSqrt {

@@ -80,5 +80,12 @@ TEST(ComplexExp, RoundsToNearestButKeepsFlagsAndFlushing) {
     expectCases("Exp_32fc_", {{{-100, 0.5}, {0.0, 0.0}}}, flushToZero);
 }
 
+// The refused elements reach the kernel under the caller's modes too, so denormals-are-zero reads a subnormal part
+// there as a zero of its sign.
+TEST(ComplexExp, DenormalsAreZeroReadsSubnormalPartsAsZeros) {
+    expectCases("Exp_32fc_", {{{600, leastSubnormal}, {inf, 0.0}}, {{inf, -0x1p-149}, {inf, -0.0}}}, denormalsAreZero);
+    expectCases("Exp_32fc_A.1", {{{100, leastSubnormal}, {inf, 0.0}}}, denormalsAreZero);
+}
+
 } // namespace
 } // namespace nux::test

@@ -92,6 +92,10 @@ TEST(ComplexInverses, SubnormalParts) {
     // The side of the cut is read from the sign bit, which denormals-are-zero cannot hide.
     expectCases("Acos_64fc_", {{{2, 0x1p-1074}, {anything, minusAcoshOfTwo}}}, denormalsAreZero);
     expectCases("Asin_64fc_", {{{2, 0x1p-1074}, {pi / 2, acoshOfTwo}}}, denormalsAreZero);
+    // Under denormals-are-zero a float's subnormal parts reach these kernels as zeros of their signs.
+    expectCases("A(sin|tan)h?_32fc_", {{{leastSubnormal, -0x1p-149}, {0.0, -0.0}}}, denormalsAreZero);
+    expectCases("Acos_32fc_", {{{leastSubnormal, leastSubnormal}, {about(pi / 2), -0.0}}}, denormalsAreZero);
+    expectCases("Acosh_32fc_", {{{leastSubnormal, leastSubnormal}, {0.0, about(pi / 2)}}}, denormalsAreZero);
 }
 
 } // namespace

@@ -55,6 +55,12 @@ TEST(ComplexLn, DenormalsAreZeroSparesNormalParts) {
         denormalsAreZero);
 }
 
+// Ln reads a float's subnormal part as a zero of its sign under denormals-are-zero, and Log10 reads it as it is.
+TEST(ComplexLn, DenormalsAreZeroReadsSubnormalPartsByFamily) {
+    expectCases("Ln_32fc_", {{{leastSubnormal, 0.0}, {-inf, 0.0}}}, denormalsAreZero);
+    expectCases("Log10_32fc_", {{{0x1p-146, -0.0}, {about(-43.950379366941256), -0.0}}}, denormalsAreZero);
+}
+
 TEST(ComplexLn, EachTierKeepsItsOwnRoundings) {
     expectCases("Ln_32fc_A11",
         {

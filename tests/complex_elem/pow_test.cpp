@@ -24,5 +24,9 @@ TEST(ComplexPow, OverflowAndUnderflowKeepTheDirection) {
         });
 }
 
+TEST(ComplexPow, DenormalsAreZeroLeavesSubnormalPartsToTheKernel) {
+    expectCases("Powx?_32fc_", {{{0x1p-141, 0.0, 1, 0.0}, {0x1p-141, 0.0}}}, denormalsAreZero);
+}
+
 } // namespace
 } // namespace nux::test

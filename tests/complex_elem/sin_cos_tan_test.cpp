@@ -82,5 +82,18 @@ TEST(ComplexHyperbolic, TheCallersModesLeaveTheLimitsAlone) {
     }
 }
 
+// Under denormals-are-zero Sin, Sinh, Tan and Tanh read a float's subnormal parts as they are, here the least one times
+// cosh 100; Cos and Cosh read them as zeros of their signs.
+TEST(ComplexSinCosTan, DenormalsAreZeroReadsSubnormalPartsByFamily) {
+    constexpr double grown = 0x1p-149 * 1.3440585709080678e43;
+    expectCases("Sinh_32fc_", {{{100, leastSubnormal}, {inf, about(grown)}}}, denormalsAreZero);
+    expectCases("Sin_32fc_", {{{leastSubnormal, 100}, {about(grown), inf}}}, denormalsAreZero);
+    expectCases("Tanh?_32fc_",
+        {{{leastSubnormal, 0.0}, {leastSubnormal, 0.0}}, {{-0.0, leastSubnormal}, {-0.0, leastSubnormal}}},
+        denormalsAreZero);
+    expectCases("Cosh_32fc_", {{{100, leastSubnormal}, {inf, 0.0}}}, denormalsAreZero);
+    expectCases("Cos_32fc_", {{{leastSubnormal, 100}, {inf, -0.0}}}, denormalsAreZero);
+}
+
 } // namespace
 } // namespace nux::test

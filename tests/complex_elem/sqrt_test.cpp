@@ -38,6 +38,11 @@ TEST(ComplexSqrt, AnExactSubnormalPartRaisesUnderflow) {
     expectCases("Sqrt_..fc_", {{{1, bits(2)}, {1, leastSubnormal}, statusOk, underflow}});
 }
 
+TEST(ComplexSqrt, DenormalsAreZeroLeavesSubnormalPartsToTheKernel) {
+    expectCases(
+        "Sqrt_32fc_", {{{0x1p-148, -0.0}, {0x1p-74, -0.0}}, {{-0.0, 0x1p-147}, {0x1p-74, 0x1p-74}}}, denormalsAreZero);
+}
+
 TEST(ComplexSqrt, FlushModesSpareHugeOperands) {
     for (const Environment environment : {flushToZero, denormalsAreZero}) {
         expectCases("Sqrt_64fc_",
